@@ -1,0 +1,31 @@
+# Helpers shared by every target of the project.
+
+if(WIN32)
+  set(LINKMERE_OS windows)
+else()
+  set(LINKMERE_OS linux)
+endif()
+
+# Warnings are errors in our own code (never in Qt's or GoogleTest's headers,
+# which are included as system headers).
+function(linkmere_warnings target)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /WX)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+      -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+      -Wconversion -Wsign-conversion -Wnull-dereference -Wformat=2 -Werror)
+  endif()
+endfunction()
+
+# The sources of one folder: every *.cpp, where a file named *_linux.cpp or
+# *_windows.cpp is taken only on that system.
+function(linkmere_sources out dir)
+  file(GLOB found CONFIGURE_DEPENDS "${dir}/*.cpp")
+  foreach(os linux windows)
+    if(NOT os STREQUAL LINKMERE_OS)
+      list(FILTER found EXCLUDE REGEX "_${os}\\.cpp$")
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()

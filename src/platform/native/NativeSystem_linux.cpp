@@ -1,0 +1,86 @@
+#include <iconv.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/native/NativePlatform.h"
+#include "shared/Text.h"
+
+namespace linkmere {
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string EnvironmentText(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+std::string LoginName() {
+  if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr) return user->pw_name;
+  return EnvironmentText("USER");
+}
+
+}  // namespace
+
+std::optional<std::string> NativePlatform::DecodeUtf7(std::string_view encoded) {
+  iconv_t converter = ::iconv_open("UTF-8", "UTF-7");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string input(encoded);
+  std::string output(input.size() * 4 + 16, '\0');
+  char* in = input.data();
+  std::size_t inLeft = input.size();
+  char* out = output.data();
+  std::size_t outLeft = output.size();
+  const bool converted = ::iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) &&
+                         ::iconv(converter, nullptr, nullptr, &out, &outLeft) != static_cast<std::size_t>(-1);
+  ::iconv_close(converter);
+  if (!converted) return std::nullopt;
+  output.resize(output.size() - outLeft);
+  return output;
+}
+
+std::string NativePlatform::HomeFolder() {
+  std::string home = EnvironmentText("HOME");
+  if (home.empty()) {
+    if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr) home = user->pw_dir;
+  }
+  return home;
+}
+
+std::string NativePlatform::FavouritesFolder() {
+  const std::string home = HomeFolder();
+  if (!home.empty() && IsFolder(JoinPath(home, "Favorites"))) return JoinPath(home, "Favorites");
+  std::string prefix = EnvironmentText("WINEPREFIX");
+  if (prefix.empty() && !home.empty()) prefix = JoinPath(home, ".wine");
+  if (prefix.empty()) return {};
+  const std::string wineFavourites = prefix + "/drive_c/users/" + LoginName() + "/Favorites";
+  return IsFolder(wineFavourites) ? wineFavourites : std::string();
+}
+
+std::string NativePlatform::ProgramFolder() {
+  std::string path(4096, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0) return ".";
+  path.resize(static_cast<std::size_t>(length));
+  const auto separator = path.rfind('/');
+  if (separator == std::string::npos) return ".";
+  return separator == 0 ? "/" : path.substr(0, separator);
+}
+
+Moment NativePlatform::CurrentMoment() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
+
+}  // namespace linkmere

@@ -1,0 +1,7 @@
+#include "shared/Text.h"
+
+namespace linkmere {
+
+const char PathSeparator = '\\';
+
+}  // namespace linkmere

@@ -1,0 +1,68 @@
+#include "shared/Text.h"
+
+namespace linkmere {
+
+std::string TrimSpaces(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  result.reserve(text.size());
+  std::size_t start = 0;
+  while (true) {
+    const auto found = from.empty() ? std::string_view::npos : text.find(from, start);
+    if (found == std::string_view::npos) break;
+    result.append(text, start, found - start);
+    result.append(to);
+    start = found + from.size();
+  }
+  result.append(text, start);
+  return result;
+}
+
+std::string EscapeAmpersands(std::string_view text) { return ReplaceAll(text, "&", "&amp;"); }
+
+void AppendEscapedMarkup(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+}
+
+std::string EscapeMarkup(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  AppendEscapedMarkup(result, text);
+  return result;
+}
+
+std::string ToLowerAscii(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return result;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string result(folder);
+  if (result.empty() || result.back() != PathSeparator) result += PathSeparator;
+  result.append(name);
+  return result;
+}
+
+std::string_view LastPathComponent(std::string_view path) {
+  const auto separator = path.rfind(PathSeparator);
+  return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+}  // namespace linkmere

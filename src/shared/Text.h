@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace linkmere {
+
+inline constexpr std::string_view CrLf = "\r\n";
+
+// The path separator of the system we run on: "/" on Linux, "\" on Windows.
+extern const char PathSeparator;
+
+// Removes the space character, and nothing else, from both ends.
+std::string TrimSpaces(std::string_view text);
+
+// Every occurrence of `from` replaced by `to`.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// "&" becomes "&amp;"; nothing else changes. The page title's heading uses this.
+std::string EscapeAmpersands(std::string_view text);
+
+// "&", "<", ">" and the double quote become entities, so that text from
+// outside the program (file names, addresses) can never become markup or
+// leave an attribute value.
+void AppendEscapedMarkup(std::string& out, std::string_view text);
+std::string EscapeMarkup(std::string_view text);
+
+// ASCII letters folded to lower case; every other byte unchanged.
+std::string ToLowerAscii(std::string_view text);
+
+// The folder, the separator and the name; no separator is added when the
+// folder already ends with one.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// The text after the last separator (all of it when there is none).
+std::string_view LastPathComponent(std::string_view path);
+
+}  // namespace linkmere

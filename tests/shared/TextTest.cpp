@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "shared/AppIdentity.h"
+#include "shared/Text.h"
+
+namespace linkmere {
+namespace {
+
+TEST(Text, TrimsOnlySpaces) {
+  EXPECT_EQ(TrimSpaces("  a b  "), "a b");
+  EXPECT_EQ(TrimSpaces("\ta\t "), "\ta\t");
+  EXPECT_EQ(TrimSpaces("   "), "");
+  EXPECT_EQ(TrimSpaces(""), "");
+}
+
+TEST(Text, EscapesMarkupAndAmpersands) {
+  EXPECT_EQ(EscapeMarkup(R"(a&b<c>"d'e)"), "a&amp;b&lt;c&gt;&quot;d'e");
+  EXPECT_EQ(EscapeAmpersands("R&D <b>"), "R&amp;D <b>");
+}
+
+TEST(Text, JoinsPathsWithOneSeparator) {
+  EXPECT_EQ(JoinPath("/home/ann", "News"), "/home/ann/News");
+  EXPECT_EQ(JoinPath("/", "News"), "/News");
+  EXPECT_EQ(JoinPath("", "News"), "/News");
+  EXPECT_EQ(LastPathComponent("/home/ann/News"), "News");
+  EXPECT_EQ(LastPathComponent("News"), "News");
+}
+
+TEST(AppIdentity, NamesTheVersion) { EXPECT_EQ(AppTitleWithVersion(), "Linkmere 1.1"); }
+
+}  // namespace
+}  // namespace linkmere

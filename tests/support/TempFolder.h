@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace linkmere::testing {
+
+// A fresh folder under the system's temporary folder, removed with all it
+// holds when the object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // The path of `relative` inside this folder.
+  std::string operator/(std::string_view relative) const;
+
+  // Creates a folder (with its parents) inside this folder; returns its path.
+  std::string MakeFolder(std::string_view relative) const;
+  // Writes a file inside this folder, creating its folders; returns its path.
+  std::string WriteFile(std::string_view relative, std::string_view contents) const;
+  // An Internet shortcut with CR LF line ends whose URL key holds `address`.
+  std::string WriteShortcut(std::string_view relative, std::string_view address) const;
+
+ private:
+  std::string path_;
+};
+
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
+}  // namespace linkmere::testing
