@@ -1,0 +1,175 @@
+// Page creation against the least it could cost (listing the folders and
+// reading the shortcut files), on favourites trees of growing size.
+//   linkmere_bench [--sizes=2000,20000,200000] [google benchmark flags]
+// Trees are made once under $LINKMERE_BENCH_DIR (default /tmp/linkmere-bench)
+// and reused. The output ends with one summary line per tree size.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "FavouritesTree.h"
+#include "Floor.h"
+#include "HeadlessRun.h"
+#include "WindowRun.h"
+#include "generator/CreateRun.h"
+#include "shared/Text.h"
+
+namespace linkmere::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Tree {
+  std::size_t shortcuts;
+  std::string root;
+  TreeSummary summary;
+  std::string pageFile;
+};
+
+std::string BenchFolder() {
+  const char* folder = std::getenv("LINKMERE_BENCH_DIR");
+  return folder != nullptr && *folder != '\0' ? folder : "/tmp/linkmere-bench";
+}
+
+Tree PrepareTree(std::size_t shortcuts) {
+  const fs::path base = fs::path(BenchFolder()) / ("tree-" + std::to_string(shortcuts));
+  const fs::path favourites = base / "Favorites";
+  const fs::path done = base / "complete";
+  if (!fs::exists(done)) {
+    fs::remove_all(base);
+    std::fprintf(stderr, "Making a tree of %zu shortcuts in %s ...\n", shortcuts, favourites.c_str());
+    MakeFavouritesTree(favourites.string(), shortcuts);
+    std::ofstream(done.string()) << "made\n";
+  }
+  Tree tree{shortcuts, favourites.string(), {}, (base / "Favourites.htm").string()};
+  HeadlessPlatform platform;
+  for (const auto& path : platform.ListSubfolders(tree.root)) {
+    tree.summary.topLevel.emplace_back(LastPathComponent(path));
+  }
+  tree.summary.shortcuts = shortcuts;
+  return tree;
+}
+
+void RunHeadless(const Tree& tree) {
+  HeadlessPlatform platform;
+  HeadlessHost host;
+  RunCreate(platform, host, tree.root, OptionsForWholeTree(tree.summary, tree.pageFile));
+  if (platform.failures != 0) {
+    std::fprintf(stderr, "The run failed on %s\n", tree.root.c_str());
+    std::exit(EXIT_FAILURE);
+  }
+}
+
+// The highest resident memory of one headless run, in a process of its own.
+double PeakMegabytesOfOneRun(const Tree& tree) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    RunHeadless(tree);
+    ::_exit(EXIT_SUCCESS);
+  }
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Keeps the mean time of every benchmark by name, for the summary.
+class Collector : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) {
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+        const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+        auto& entry = seconds_[run.benchmark_name()];
+        entry.first += seconds;
+        entry.second += 1;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double Seconds(const std::string& name) const {
+    const auto found = seconds_.find(name);
+    return found == seconds_.end() ? 0.0 : found->second.first / found->second.second;
+  }
+
+ private:
+  std::map<std::string, std::pair<double, int>> seconds_;
+};
+
+std::vector<std::size_t> SizesFrom(int& argc, char** argv) {
+  std::vector<std::size_t> sizes = {2000, 20000, 200000};
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.rfind("--sizes=", 0) != 0) continue;
+    sizes.clear();
+    std::stringstream list(argument.substr(8));
+    for (std::string item; std::getline(list, item, ',');) sizes.push_back(std::stoul(item));
+    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+    --argc;
+    break;
+  }
+  return sizes;
+}
+
+int Iterations(std::size_t shortcuts) { return shortcuts <= 2000 ? 30 : shortcuts <= 20000 ? 8 : 3; }
+
+}  // namespace
+}  // namespace linkmere::bench
+
+int main(int argc, char** argv) {
+  using namespace linkmere::bench;
+  const auto sizes = SizesFrom(argc, argv);
+  benchmark::Initialize(&argc, argv);
+
+  std::vector<Tree> trees;
+  for (const auto size : sizes) trees.push_back(PrepareTree(size));
+
+  std::map<std::size_t, std::size_t> pageSizes;
+  for (const auto& tree : trees) {
+    RunHeadless(tree);  // warms the cache and tells the page's size
+    pageSizes[tree.shortcuts] = std::filesystem::file_size(tree.pageFile);
+    const std::string n = std::to_string(tree.shortcuts);
+    const int iterations = Iterations(tree.shortcuts);
+    benchmark::RegisterBenchmark(("run/" + n).c_str(), [&tree](benchmark::State& state) {
+      for (auto _ : state) RunHeadless(tree);
+    })->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
+    const std::size_t pageSize = pageSizes[tree.shortcuts];
+    benchmark::RegisterBenchmark(("floor/" + n).c_str(), [&tree, pageSize](benchmark::State& state) {
+      for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadEveryShortcut(tree.root));
+        WriteLikeThePage(tree.pageFile + ".floor", pageSize);
+      }
+    })->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (WindowRunAvailable() && tree.shortcuts == 20000) {
+      benchmark::RegisterBenchmark(("window/" + n).c_str(), [&tree](benchmark::State& state) {
+        for (auto _ : state) RunThroughWindow(tree.root, OptionsForWholeTree(tree.summary, tree.pageFile));
+      })->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
+  }
+
+  Collector collector;
+  benchmark::RunSpecifiedBenchmarks(&collector);
+
+  for (const auto& tree : trees) {
+    const std::string n = std::to_string(tree.shortcuts);
+    const double run = collector.Seconds("run/" + n);
+    const double floor = collector.Seconds("floor/" + n);
+    const double window = collector.Seconds("window/" + n);
+    const double peak = PeakMegabytesOfOneRun(tree);
+    char windowRatio[32] = "-";
+    if (window > 0 && run > 0) std::snprintf(windowRatio, sizeof windowRatio, "%.2f", window / run);
+    std::printf("shortcuts=%zu run_over_floor=%.2f ns_per_shortcut=%.0f window_over_headless=%s peak_rss_mb=%.0f\n",
+                tree.shortcuts, floor > 0 ? run / floor : 0.0,
+                run * 1e9 / static_cast<double>(tree.shortcuts), windowRatio, peak);
+  }
+  return 0;
+}

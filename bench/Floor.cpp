@@ -1,0 +1,73 @@
+#include "Floor.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace linkmere::bench {
+
+namespace {
+
+bool EndsWithUrl(const char* name) {
+  const std::size_t length = std::strlen(name);
+  return length > 4 && strcasecmp(name + length - 4, ".url") == 0;
+}
+
+std::size_t ReadFile(const std::string& path, std::vector<char>& buffer) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return 0;
+  std::size_t total = 0;
+  while (true) {
+    const ssize_t got = ::read(file, buffer.data(), buffer.size());
+    if (got <= 0) break;
+    total += static_cast<std::size_t>(got);
+  }
+  ::close(file);
+  return total;
+}
+
+std::size_t ReadFolder(const std::string& folder, std::vector<char>& buffer) {
+  DIR* directory = ::opendir(folder.c_str());
+  if (directory == nullptr) return 0;
+  std::size_t total = 0;
+  while (const dirent* entry = ::readdir(directory)) {
+    if (entry->d_name[0] == '.') continue;
+    const std::string path = folder + "/" + entry->d_name;
+    if (entry->d_type == DT_DIR) {
+      total += ReadFolder(path, buffer);
+    } else if (entry->d_type == DT_REG && EndsWithUrl(entry->d_name)) {
+      total += ReadFile(path, buffer);
+    }
+  }
+  ::closedir(directory);
+  return total;
+}
+
+}  // namespace
+
+std::size_t ReadEveryShortcut(const std::string& root) {
+  std::vector<char> buffer(64 * 1024);
+  return ReadFolder(root, buffer);
+}
+
+void WriteLikeThePage(const std::string& path, std::size_t size) {
+  const std::string temporary = path + ".floor.tmp";
+  const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file < 0) throw std::runtime_error("cannot create " + temporary);
+  const std::string text(size, 'x');
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t done = ::write(file, text.data() + written, text.size() - written);
+    if (done <= 0) throw std::runtime_error("cannot write " + temporary);
+    written += static_cast<std::size_t>(done);
+  }
+  if (::fsync(file) != 0 || ::close(file) != 0) throw std::runtime_error("cannot close " + temporary);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot rename " + temporary);
+}
+
+}  // namespace linkmere::bench

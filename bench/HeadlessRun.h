@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "FavouritesTree.h"
+#include "platform/native/NativePlatform.h"
+#include "shared/PageOptions.h"
+#include "shared/RunHost.h"
+
+namespace linkmere::bench {
+
+// The system's own operations with nobody at the screen: every question is
+// answered No, nothing is stored, nothing is opened.
+class HeadlessPlatform : public NativePlatform {
+ public:
+  std::string StoreGet(const std::string&, const std::string&, const std::string&,
+                       const std::string& fallback) override {
+    return fallback;
+  }
+  void StorePut(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+  void StoreDeleteSection(const std::string&, const std::string&) override {}
+  void OpenWithDefaultProgram(const std::string&, std::function<void()>) override {}
+  MessageAnswer MessageBox(const std::string&, MessageIcon, MessageButtons buttons) override;
+  std::string PromptText(const std::string&) override { return {}; }
+  void PumpEvents() override {}
+  [[noreturn]] void EndProgram() override;
+
+  int failures = 0;  // Retry/Cancel boxes seen: a measured run must have none
+};
+
+// A host whose event pump does nothing.
+class HeadlessHost : public RunHost {
+ public:
+  void SetEditing(bool) override {}
+  void ShowCurrentFolder(const std::string&) override {}
+  void PumpEvents() override {}
+  bool IsCancelRequested() override { return false; }
+  void ClearCancelRequest() override {}
+  void SetCancelEnabled(bool) override {}
+  void OpenPage(const std::string&) override {}
+};
+
+// Every link type, the root and all subfolders, every top-level folder ticked.
+PageOptions OptionsForWholeTree(const TreeSummary& tree, const std::string& pageFile);
+
+}  // namespace linkmere::bench

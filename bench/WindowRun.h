@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "shared/PageOptions.h"
+
+namespace linkmere::bench {
+
+// Whether this build can measure a run through the real window's host.
+bool WindowRunAvailable();
+
+// One create run with the program's own window (offscreen) as its host, so
+// that the event pump at every folder is counted.
+void RunThroughWindow(const std::string& favouritesRoot, const PageOptions& options);
+
+}  // namespace linkmere::bench

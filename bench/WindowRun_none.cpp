@@ -1,0 +1,11 @@
+#include <cstdlib>
+
+#include "WindowRun.h"
+
+namespace linkmere::bench {
+
+bool WindowRunAvailable() { return false; }
+
+void RunThroughWindow(const std::string&, const PageOptions&) { std::abort(); }
+
+}  // namespace linkmere::bench
