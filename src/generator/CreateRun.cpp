@@ -1,0 +1,185 @@
+#include "generator/CreateRun.h"
+
+#include <exception>
+#include <utility>
+
+#include "generator/FavouritesReader.h"
+#include "generator/PageDocument.h"
+#include "shared/Text.h"
+
+namespace linkmere {
+
+namespace {
+
+constexpr const char* FailureIntro = "The following error occurred while creating the favourites page:";
+constexpr const char* NothingFound = "No favourites were found matching the specified criteria.";
+constexpr const char* CreatedAskToView =
+    "The favourites page was created successfully.\r\nDo you want to view it now?";
+
+class CreateRun {
+ public:
+  CreateRun(Platform& platform, RunHost& host, const std::string& favouritesRoot,
+            const PageOptions& options)
+      : platform_(platform), host_(host), options_(options), reader_(platform, host, options, favouritesRoot) {}
+
+  void Run();
+
+ private:
+  bool BuildBody();
+  bool WritePage(const std::string& page);
+  void StartOutputAfresh(const std::string& page);
+
+  template <typename Unit>
+  bool Attempt(Unit&& unit);
+  template <typename Unit>
+  bool AttemptSection(Unit&& unit);
+  bool AskRetry(const std::exception& failure);
+  void Abandon();
+  bool Restore();
+
+  Platform& platform_;
+  RunHost& host_;
+  const PageOptions& options_;
+  FavouritesReader reader_;
+  std::string body_;
+};
+
+void CreateRun::Run() {
+  host_.SetEditing(false);
+  host_.ClearCancelRequest();
+  host_.SetCancelEnabled(true);
+
+  if (!BuildBody()) return;
+
+  bool nothingFound = false;
+  if (!Attempt([&] {
+        host_.ShowCurrentFolder({});
+        nothingFound = body_.empty();
+      })) {
+    return;
+  }
+  if (nothingFound) {
+    if (Attempt([&] { platform_.MessageBox(NothingFound, MessageIcon::Information, MessageButtons::Ok); })) {
+      Restore();
+    }
+    return;
+  }
+
+  std::string page;
+  if (!Attempt([&] { page = WrapPage(platform_, body_, options_.pageTitle, platform_.CurrentMoment()); })) return;
+  std::string().swap(body_);  // the page holds it all now
+  if (!Attempt([&] { host_.SetCancelEnabled(false); })) return;
+  if (!WritePage(page)) return;
+
+  MessageAnswer answer = MessageAnswer::No;
+  if (!Attempt([&] { answer = platform_.MessageBox(CreatedAskToView, MessageIcon::Question, MessageButtons::YesNo); })) {
+    return;
+  }
+  if (answer == MessageAnswer::Yes && !Attempt([&] { host_.OpenPage(options_.fileName); })) return;
+  Restore();
+}
+
+// The root section and the ticked folders' sections, in list order. False
+// when the run has ended: cancelled by the user, or abandoned after a failure.
+bool CreateRun::BuildBody() {
+  if (options_.includeRoot && !AttemptSection([&] { BuildRootSection(reader_, host_, body_); })) return false;
+  for (const FolderEntry& folder : options_.folders) {
+    if (!folder.selected) continue;
+    if (!AttemptSection([&] { BuildFolderSection(reader_, folder.name, body_); })) return false;
+    bool cancelled = false;
+    if (!Attempt([&] {
+          cancelled = host_.IsCancelRequested();
+          if (cancelled) host_.SetEditing(true);
+        })) {
+      return false;
+    }
+    if (cancelled) return false;
+  }
+  return true;
+}
+
+// The page goes to a temporary file that replaces the old page only once it
+// is complete, so that a failure or Cancel leaves the old page as it was.
+bool CreateRun::WritePage(const std::string& page) {
+  if (!Attempt([&] { platform_.OpenOutput(options_.fileName); })) return false;
+  bool retrying = false;
+  if (!Attempt([&] {
+        if (std::exchange(retrying, true)) {
+          StartOutputAfresh(page);
+        } else {
+          platform_.WriteOutput(page);
+        }
+      })) {
+    return false;
+  }
+  retrying = false;
+  if (!Attempt([&] {
+        if (std::exchange(retrying, true)) StartOutputAfresh(page);
+        platform_.CloseOutput();
+      })) {
+    return false;
+  }
+  return Attempt([&] { platform_.ReplaceWithOutput(); });
+}
+
+// A retried write or close starts from an empty file: what a failed attempt
+// left in it (part of the page, or data the system could not store) must not
+// become part of the page.
+void CreateRun::StartOutputAfresh(const std::string& page) {
+  platform_.DiscardOutput();
+  platform_.OpenOutput(options_.fileName);
+  platform_.WriteOutput(page);
+}
+
+// Runs one unit of the run until it succeeds or the user gives up on it.
+// False when the user chose Cancel: the run has then ended.
+template <typename Unit>
+bool CreateRun::Attempt(Unit&& unit) {
+  while (true) {
+    try {
+      unit();
+      return true;
+    } catch (const std::exception& failure) {
+      if (!AskRetry(failure)) break;
+    }
+  }
+  Abandon();
+  return false;
+}
+
+// A unit that appends to the body: a retry drops what the failed attempt appended.
+template <typename Unit>
+bool CreateRun::AttemptSection(Unit&& unit) {
+  const std::size_t sectionStart = body_.size();
+  return Attempt([&] {
+    body_.resize(sectionStart);
+    unit();
+  });
+}
+
+bool CreateRun::AskRetry(const std::exception& failure) {
+  std::string text = FailureIntro;
+  text += CrLf;
+  text += CrLf;
+  text += platform_.ErrorDescription(failure);
+  return platform_.MessageBox(text, MessageIcon::Exclamation, MessageButtons::RetryCancel) ==
+         MessageAnswer::Retry;
+}
+
+void CreateRun::Abandon() {
+  platform_.DiscardOutput();
+  host_.SetEditing(true);
+}
+
+bool CreateRun::Restore() {
+  return Attempt([&] { host_.SetEditing(true); });
+}
+
+}  // namespace
+
+void RunCreate(Platform& platform, RunHost& host, const std::string& favouritesRoot,
+               const PageOptions& options) {
+  CreateRun(platform, host, favouritesRoot, options).Run();
+}
+
+}  // namespace linkmere
