@@ -20,6 +20,11 @@ std::vector<std::string> FakePlatform::ListSubfolders(const std::string& folder)
   return NativePlatform::ListSubfolders(folder);
 }
 
+FolderIdentity FakePlatform::IdentifyFolder(const std::string& path) {
+  Before("IdentifyFolder", path);
+  return NativePlatform::IdentifyFolder(path);
+}
+
 std::string FakePlatform::ReadWholeFile(const std::string& path) {
   Before("ReadWholeFile", path);
   return NativePlatform::ReadWholeFile(path);
