@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  dpkg-dev librsvg2-bin desktop-file-utils
   "$@"
 )
 
