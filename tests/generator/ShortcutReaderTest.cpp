@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "generator/ShortcutReader.h"
+#include "support/FakePlatform.h"
+#include "support/TempFolder.h"
+
+namespace linkmere {
+namespace {
+
+using testing::FakePlatform;
+using testing::TempFolder;
+
+LinkTypeSet AllTypes() { return LinkTypeSet{{true, true, true, true}}; }
+
+struct AddressCase {
+  const char* what;
+  std::string contents;
+  std::string address;
+};
+
+class FindsAddress : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(FindsAddress, InShortcutText) {
+  FakePlatform platform;
+  EXPECT_EQ(FindShortcutAddress(platform, GetParam().contents), GetParam().address);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndLineEnds, FindsAddress,
+    ::testing::Values(
+        AddressCase{"upper case key", "[InternetShortcut]\r\nURL=http://a/\r\n", "http://a/"},
+        AddressCase{"lower case key", "[InternetShortcut]\r\nurl=http://a/\r\n", "http://a/"},
+        AddressCase{"mixed case key", "[InternetShortcut]\r\nUrL=http://a/\r\n", "http://a/"},
+        AddressCase{"spaces around key and value", "  URL  =  http://a/  \r\n", "http://a/"},
+        AddressCase{"tabs are not trimmed", "URL=\thttp://a/\t\r\n", "\thttp://a/\t"},
+        AddressCase{"BASEURL before URL", "[DEFAULT]\r\nBASEURL=http://base/\r\n[InternetShortcut]\r\nURL=http://a/\r\n",
+                    "http://a/"},
+        AddressCase{"key merely ending in URL", "ICONURL=http://icon/\r\nURLS=http://s/\r\nURL=http://a/\r\n",
+                    "http://a/"},
+        AddressCase{"first URL line wins", "URL=http://first/\r\nURL=http://second/\r\n", "http://first/"},
+        AddressCase{"value holding equals signs", "URL=http://a/?x=1&y=2\r\n", "http://a/?x=1&y=2"},
+        AddressCase{"LF line ends", "[InternetShortcut]\nURL=http://a/\nIconIndex=0\n", "http://a/"},
+        AddressCase{"CR line ends", "[InternetShortcut]\rURL=http://a/\rIconIndex=0\r", "http://a/"},
+        AddressCase{"no line end at the end", "[InternetShortcut]\r\nURL=http://a/", "http://a/"},
+        AddressCase{"byte-order mark", "\xEF\xBB\xBFURL=http://a/\r\n", "http://a/"},
+        AddressCase{"byte-order mark not at the start", "x\r\n\xEF\xBB\xBFURL=http://a/\r\n", ""},
+        AddressCase{"empty value", "[InternetShortcut]\r\nURL=\r\nIconIndex=0\r\n", ""},
+        AddressCase{"only spaces", "URL=   \r\n", ""},
+        AddressCase{"no URL key", "[InternetShortcut]\r\nIconIndex=0\r\n", ""},
+        AddressCase{"no equals sign", "URL http://a/\r\n", ""},
+        AddressCase{"empty file", "", ""},
+        AddressCase{"non-UTF-8 bytes pass unchanged", "URL=http://a/caf\xE9\r\n", "http://a/caf\xE9"},
+        AddressCase{"wide section decoded", "URL=http://a/???\r\n[InternetShortcut.W]\r\nURL=http://a/+ZeVnLIqe-\r\n",
+                    "http://a/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
+        AddressCase{"wide section name in any case", "URL=http://a/?\r\n[internetshortcut.w]\r\nURL=+AOk-\r\n",
+                    "\xC3\xA9"},
+        AddressCase{"wide value that does not decode", "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=http://a/+2D3-\r\n",
+                    "http://a/?"},
+        AddressCase{"wide value decoding to a space", "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=+ACA-\r\n",
+                    "http://a/?"},
+        AddressCase{"empty wide value", "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=\r\n", "http://a/?"},
+        AddressCase{"URL of another section", "URL=http://a/\r\n[InternetShortcut.A]\r\nURL=http://b/\r\n",
+                    "http://a/"}),
+    [](const ::testing::TestParamInfo<AddressCase>& test) {
+      std::string name = test.param.what;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+struct SampleCase {
+  const char* file;
+  const char* address;
+};
+
+class ReadsSample : public ::testing::TestWithParam<SampleCase> {};
+
+TEST_P(ReadsSample, AsTheSystemWroteIt) {
+  FakePlatform platform;
+  const std::string path = std::string(LINKMERE_FIXTURES) + "/shortcuts/" + GetParam().file;
+  EXPECT_EQ(ReadShortcut(platform, path, AllTypes()), GetParam().address);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, ReadsSample,
+    ::testing::Values(SampleCase{"ie-classic.url", "http://www.example.com/"},
+                      SampleCase{"property-section-first.url", "https://docs.example.org/guide?page=2&lang=en"},
+                      SampleCase{"unicode-address.url", "http://www.example.com/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
+                      SampleCase{"linux-line-ends.url", "https://lf.example.net/notes"},
+                      SampleCase{"utf8-bom.url", "ftp://files.example.net/pub/"},
+                      SampleCase{"lower-case-key.url", "mailto:someone@example.org"},
+                      SampleCase{"empty-address.url", ""}));
+
+TEST(ClassifyAddress, ByTheTextBeforeTheFirstColon) {
+  const struct {
+    const char* address;
+    LinkType type;
+  } cases[] = {
+      {"http://a/", LinkType::WebSites},     {"HTTP://A/", LinkType::WebSites},
+      {"Https://a/", LinkType::WebSites},    {"ftp://a/", LinkType::FtpSites},
+      {"FTP://a/", LinkType::FtpSites},      {"file:///c:/x", LinkType::LocalFiles},
+      {"File:x", LinkType::LocalFiles},      {"mailto:a@b", LinkType::Others},
+      {"news:comp.lang", LinkType::Others},  {"no colon at all", LinkType::Others},
+      {":http", LinkType::Others},           {"httpx://a/", LinkType::Others},
+      {"www.a.com/x:y", LinkType::Others},   {" http://a/", LinkType::Others},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClassifyAddress(c.address), c.type) << c.address;
+}
+
+TEST(ReadShortcut, KeepsOnlyIncludedTypes) {
+  TempFolder folder;
+  FakePlatform platform;
+  const std::string addresses[] = {"http://web/", "ftp://ftp/", "file:///local", "mailto:other@x"};
+  for (int type = 0; type < LinkTypeCount; ++type) {
+    LinkTypeSet only;
+    only[static_cast<LinkType>(type)] = true;
+    for (int shortcut = 0; shortcut < LinkTypeCount; ++shortcut) {
+      const std::string& address = addresses[shortcut];
+      const std::string path = folder.WriteShortcut("s" + std::to_string(shortcut) + ".url", address);
+      EXPECT_EQ(ReadShortcut(platform, path, only), type == shortcut ? address : "")
+          << "type " << type << ", " << address;
+    }
+  }
+}
+
+TEST(ReadShortcut, UnreadableFileHasNoLink) {
+  TempFolder folder;
+  FakePlatform platform;
+  const std::string path = folder.WriteShortcut("a.url", "http://a/");
+  platform.beforeFileOperation = [](const std::string& operation, const std::string& target) {
+    if (operation == "ReadWholeFile") FakePlatform::Fail("Permission denied", target);
+  };
+  EXPECT_EQ(ReadShortcut(platform, path, AllTypes()), "");
+  EXPECT_EQ(ReadShortcut(platform, folder / "missing.url", AllTypes()), "");
+}
+
+}  // namespace
+}  // namespace linkmere
