@@ -1,0 +1,157 @@
+#include "window/MainForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "settings/LinkmereModule.h"
+#include "settings/Choices.h"
+#include "generator/CreateRun.h"
+#include "shared/AppIdentity.h"
+#include "window/FolderItems.h"
+#include "window/LinkLabel.h"
+#include "window/QtText.h"
+
+// The resources live in a static library: their registration must be pulled in by name.
+static void InitialiseResources() { Q_INIT_RESOURCE(linkmere); }
+
+namespace linkmere {
+
+MainForm::MainForm(Platform& platform, QWidget* parent) : QWidget(parent), platform_(platform) {
+  InitialiseResources();
+  const QIcon icon(":/linkmere.svg");
+  setWindowIcon(icon);
+  // The boxes shown before the window (the favourites prompt) carry the icon too.
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
+  BuildControls();
+}
+
+void MainForm::ConnectHandlers() {
+  connect(cmdSelect_[0], &QPushButton::clicked, this, [this] { SelectAllFolders(true); });
+  connect(cmdSelect_[1], &QPushButton::clicked, this, [this] { SelectAllFolders(false); });
+  // Any change of the frame name chooses "In the frame:", also one made by loading the choices.
+  connect(txtTargetFrame_, &QLineEdit::textChanged, this, [this] { optTarget_[3]->setChecked(true); });
+  connect(cmdCancel_, &QPushButton::clicked, this, &MainForm::RequestCancel);
+  connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+  connect(lblWeb_, &LinkLabel::clicked, this, &MainForm::OpenHomePage);
+  connect(cmdCreate_, &QPushButton::clicked, this, &MainForm::CreatePage);
+}
+
+PageOptions MainForm::ReadOptions() const {
+  PageOptions options;
+  for (int i = 0; i < LinkTypeCount; ++i) {
+    options.linkTypes[static_cast<LinkType>(i)] = chkType_[static_cast<std::size_t>(i)]->isChecked();
+  }
+  for (int i = 0; i < LinkTargetCount; ++i) {
+    if (optTarget_[static_cast<std::size_t>(i)]->isChecked()) options.target = static_cast<LinkTarget>(i);
+  }
+  options.targetFrame = ToStd(txtTargetFrame_->text());
+  options.includeRoot = chkRoot_->isChecked();
+  options.includeSubfolders = chkSubfolders_->isChecked();
+  options.showUrls = chkShowURLs_->isChecked();
+  options.fileName = ToStd(txtFilename_->text());
+  options.pageTitle = ToStd(txtTitle_->text());
+  options.folders = ReadFolderEntries(*lstFolders_);
+  return options;
+}
+
+void MainForm::SetEditing(bool enabled) {
+  for (QWidget* input : std::initializer_list<QWidget*>{
+           fraSource_, lblFolders_, lstFolders_, chkRoot_, chkSubfolders_, fraTypes_, chkType_[0], chkType_[1],
+           chkType_[2], chkType_[3], fraTarget_, optTarget_[0], optTarget_[1], optTarget_[2], optTarget_[3],
+           txtTargetFrame_, fraDestination_, lblFilename_, txtFilename_, lblTitle_, txtTitle_, chkShowURLs_}) {
+    input->setEnabled(enabled);
+  }
+  EnableSelectButtons(enabled);
+  // Show what is coming before hiding what goes, so that the keyboard focus
+  // lands on the button that takes the place of the one that had it.
+  if (enabled) {
+    cmdCreate_->show();
+    cmdExit_->show();
+    if (cmdCancel_->hasFocus()) cmdCreate_->setFocus();
+    cmdCancel_->hide();
+    lblCreating_->hide();
+    lblCurFolder_->hide();
+  } else {
+    cmdCancel_->show();
+    lblCreating_->show();
+    lblCurFolder_->show();
+    if (cmdCreate_->hasFocus() || cmdExit_->hasFocus()) cmdCancel_->setFocus();
+    cmdCreate_->hide();
+    cmdExit_->hide();
+  }
+}
+
+void MainForm::EnableSelectButtons(bool editing) {
+  const bool enabled = editing && lstFolders_->count() > 0;
+  cmdSelect_[0]->setEnabled(enabled);
+  cmdSelect_[1]->setEnabled(enabled);
+}
+
+void MainForm::ShowCurrentFolder(const std::string& text) {
+  lblCurFolder_->setText(ToQt(text));
+  lblCurFolder_->repaint();
+}
+
+void MainForm::PumpEvents() { platform_.PumpEvents(); }
+
+void MainForm::SetCancelEnabled(bool enabled) { cmdCancel_->setEnabled(enabled); }
+
+void MainForm::OpenPage(const std::string& path) { OpenDocument(platform_, path); }
+
+void MainForm::SelectAllFolders(bool ticked) { SetAllFolderTicks(*lstFolders_, ticked); }
+
+void MainForm::RequestCancel() {
+  cancelRequested_ = true;
+  cmdCancel_->setEnabled(false);
+}
+
+void MainForm::OpenHomePage() { OpenDocument(platform_, HomePageUrl); }
+
+void MainForm::RunPageCreation() {
+  {
+    runOnStack_ = true;
+    struct RunEnds {
+      MainForm& form;
+      ~RunEnds() { form.runOnStack_ = false; }
+    } runEnds{*this};
+    RunCreate(platform_, *this, favouritesRoot_, ReadOptions());
+  }
+  if (closeWhenRunEnds_) {
+    closeWhenRunEnds_ = false;
+    close();
+  }
+}
+
+// The close is never refused. While a run is on the stack it counts as
+// Cancel, and the window closes as soon as the run has returned.
+void MainForm::closeEvent(QCloseEvent* event) {
+  if (runOnStack_) {
+    RequestCancel();
+    closeWhenRunEnds_ = true;
+    event->ignore();
+    return;
+  }
+  SaveChoices(platform_, ReadOptions());
+  event->accept();
+}
+
+// Esc presses Cancel whenever it is there to press.
+void MainForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cmdCancel_->isVisibleTo(this) &&
+      cmdCancel_->isEnabled()) {
+    cmdCancel_->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace linkmere
