@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder, unpacks it into a temporary
+# folder and checks the files it holds and what it depends on.
+# Usage: check_package.sh <build folder> <source folder> <version> <with PNG icon: 0|1>
+set -euo pipefail
+build=$1 source=$2 version=$3 with_png=$4
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for tool in cpack dpkg dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/linkmere-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# CPack builds whatever is out of date before it installs into its staging folder.
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log" >&2
+  fail "cpack could not build the package"
+fi
+
+arch=$(dpkg --print-architecture)
+deb="$work/out/linkmere_${version}_${arch}.deb"
+[ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(cd "$work/out" && echo *.deb)"
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+
+# Exactly these files: nothing missing, nothing of the build's leaking in.
+expected=(
+  usr/bin/linkmere
+  usr/share/applications/linkmere.desktop
+  usr/share/doc/linkmere/README.md
+  usr/share/doc/linkmere/copyright
+  usr/share/icons/hicolor/scalable/apps/linkmere.svg
+)
+if [ "$with_png" = 1 ]; then
+  expected+=(usr/share/icons/hicolor/48x48/apps/linkmere.png)
+fi
+actual=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+if [ "$actual" != "$wanted" ]; then
+  diff <(echo "$wanted") <(echo "$actual") >&2 || true
+  fail "the package's files differ from the expected list (< expected, > found)"
+fi
+
+program="$root/usr/bin/linkmere"
+[ -x "$program" ] || fail "usr/bin/linkmere is not executable"
+[ "$(head -c 4 "$program" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "usr/bin/linkmere is not a program"
+
+same() { cmp -s "$1" "$2" || fail "$3 differs from $(basename "$1")"; }
+same "$source/data/linkmere.desktop" "$root/usr/share/applications/linkmere.desktop" "the desktop entry"
+same "$source/data/linkmere.svg" "$root/usr/share/icons/hicolor/scalable/apps/linkmere.svg" "the scalable icon"
+same "$source/README.md" "$root/usr/share/doc/linkmere/README.md" "the README"
+same "$source/LICENSE" "$root/usr/share/doc/linkmere/copyright" "the copyright file"
+
+# The menu entry starts the program it installs and shows the icon it installs.
+entry="$root/usr/share/applications/linkmere.desktop"
+exec_command=$(sed -n 's/^Exec=//p' "$entry")
+[ "$exec_command" = linkmere ] || fail "Exec is '$exec_command', not linkmere"
+[ -x "$root/usr/bin/$exec_command" ] || fail "Exec=$exec_command is not in usr/bin"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon has no scalable icon"
+
+if [ "$with_png" = 1 ]; then
+  png="$root/usr/share/icons/hicolor/48x48/apps/$icon.png"
+  # The signature, then the header chunk's width and height (big-endian).
+  [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon.png is not a PNG"
+  size=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+  [ "$size" = 48x48 ] || fail "$icon.png is $size, not 48x48"
+fi
+
+# The control data as dpkg-deb -I shows it.
+info=$(dpkg-deb -I "$deb")
+field() { sed -n "s/^ $1: //p" <<<"$info"; }
+[ "$(field Package)" = linkmere ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+depends=$(field Depends)
+for package in libqt6core6 libqt6widgets6 fonts-liberation; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+echo "linkmere_${version}_${arch}.deb holds ${#expected[@]} files; Depends: $depends"
