@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/native/FileNames.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/native/SystemError_linux.h"
 #include "shared/Text.h"
@@ -16,27 +17,6 @@ namespace linkmere {
 namespace {
 
 bool IsHidden(const char* name) { return name[0] == '.'; }
-
-bool HasShortcutExtension(std::string_view name) {
-  return name.size() > 4 && ToLowerAscii(name.substr(name.size() - 4)) == ".url";
-}
-
-// Ordered by name with ASCII letters folded to lower case, ties broken by the raw bytes.
-bool NameOrder(const std::string& a, const std::string& b) {
-  const auto folded = [](unsigned char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-  };
-  const auto compareFolded = [&](char x, char y) {
-    return folded(static_cast<unsigned char>(x)) < folded(static_cast<unsigned char>(y));
-  };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), compareFolded)) {
-    return true;
-  }
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), compareFolded)) {
-    return false;
-  }
-  return a < b;
-}
 
 enum class EntryKind { Other, File, Folder };
 

@@ -1,0 +1,149 @@
+#include <algorithm>
+
+#include "platform/native/FileNames.h"
+#include "platform/native/NativePlatform.h"
+#include "platform/native/SystemError_windows.h"
+#include "platform/native/TemporaryFile_windows.h"
+#include "shared/Text.h"
+
+namespace linkmere {
+
+namespace {
+
+constexpr DWORD HiddenOrSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+bool IsHiddenOrSystem(DWORD attributes) { return (attributes & HiddenOrSystem) != 0; }
+
+// "C:\" or "C:/": the root of a drive, which Windows marks hidden and system
+// although it is anything but.
+bool IsDriveRoot(const std::string& path) {
+  return path.size() == 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+}
+
+// The attributes of the entry of exactly that name (no wildcards), or nothing.
+std::optional<DWORD> AttributesOf(const std::string& path) {
+  if (path.find_first_of("*?") != std::string::npos) return std::nullopt;
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return attributes;
+}
+
+// Calls `visit(name, attributes)` for every entry of the folder except ".",
+// "..", and hidden or system ones.
+template <typename Visit>
+void ForEachVisibleEntry(const std::string& folder, Visit visit) {
+  WIN32_FIND_DATAA found{};
+  const HANDLE search = ::FindFirstFileA(JoinPath(folder, "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    // A drive root has no "." and "..": finding nothing in a folder that is there means it is empty.
+    const auto attributes = AttributesOf(folder);
+    if (error == ERROR_FILE_NOT_FOUND && attributes && IsFolder(*attributes)) return;
+    ThrowSystemError(error, folder);
+  }
+  do {
+    const std::string_view name = found.cFileName;
+    if (name == "." || name == ".." || IsHiddenOrSystem(found.dwFileAttributes)) continue;
+    visit(std::string(name), found.dwFileAttributes);
+  } while (::FindNextFileA(search, &found));
+  const DWORD error = ::GetLastError();
+  ::FindClose(search);
+  if (error != ERROR_NO_MORE_FILES) ThrowSystemError(error, folder);
+}
+
+}  // namespace
+
+std::vector<std::string> NativePlatform::ListShortcutFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  // Every name is tested here rather than by a "*.url" search, which would
+  // also match long extensions through their short 8.3 names (".urlx").
+  ForEachVisibleEntry(folder, [&](std::string name, DWORD attributes) {
+    if (!IsFolder(attributes) && HasShortcutExtension(name)) names.push_back(std::move(name));
+  });
+  std::sort(names.begin(), names.end(), NameOrder);
+  return names;
+}
+
+std::vector<std::string> NativePlatform::ListSubfolders(const std::string& folder) {
+  std::vector<std::string> names;
+  ForEachVisibleEntry(folder, [&](std::string name, DWORD attributes) {
+    if (IsFolder(attributes)) names.push_back(std::move(name));
+  });
+  std::sort(names.begin(), names.end(), NameOrder);
+  for (auto& name : names) name = JoinPath(folder, name);
+  return names;
+}
+
+FolderIdentity NativePlatform::IdentifyFolder(const std::string& path) {
+  // Backup semantics: the only way to open a folder; links and junctions are followed.
+  const HANDLE folder = ::CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folder == INVALID_HANDLE_VALUE) ThrowLastError(path);
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = ::GetFileInformationByHandle(folder, &information) != 0;
+  const DWORD error = ::GetLastError();
+  ::CloseHandle(folder);
+  if (!known) ThrowSystemError(error, path);
+  return {information.dwVolumeSerialNumber,
+          (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
+std::string NativePlatform::ReadWholeFile(const std::string& path) {
+  const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) ThrowLastError(path);
+  const auto fail = [&](DWORD error) {
+    ::CloseHandle(file);
+    ThrowSystemError(error, path);
+  };
+  // Only files on a disk: a pipe or a device put in place of a file could stall the run.
+  if (::GetFileType(file) != FILE_TYPE_DISK) fail(ERROR_INVALID_FUNCTION);
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file, &size)) fail(::GetLastError());
+  std::string contents;
+  contents.resize(static_cast<std::size_t>(size.QuadPart));
+  std::size_t filled = 0;
+  while (true) {
+    if (filled == contents.size()) contents.resize(contents.size() + 4096);  // it grew meanwhile
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(contents.size() - filled, 1u << 20));
+    DWORD got = 0;
+    if (!::ReadFile(file, contents.data() + filled, wanted, &got, nullptr)) fail(::GetLastError());
+    if (got == 0) break;
+    filled += got;
+  }
+  ::CloseHandle(file);
+  contents.resize(filled);
+  return contents;
+}
+
+bool NativePlatform::FileExists(const std::string& path) {
+  const auto attributes = AttributesOf(path);
+  return attributes && !IsFolder(*attributes) && !IsHiddenOrSystem(*attributes);
+}
+
+bool NativePlatform::EntryExists(const std::string& path) {
+  const auto attributes = AttributesOf(path);
+  return attributes && (!IsHiddenOrSystem(*attributes) || (IsFolder(*attributes) && IsDriveRoot(path)));
+}
+
+void NativePlatform::DeleteFile(const std::string& path) {
+  if (!::DeleteFileA(path.c_str())) ThrowLastError(path);
+}
+
+bool NativePlatform::CanCreateFilesIn(const std::string& folder) {
+  const auto attributes = AttributesOf(folder);
+  if (!attributes || !IsFolder(*attributes)) return false;
+  // Rights on Windows are a matter of access lists: trying is the one sure test.
+  try {
+    const TemporaryFile probe =
+        CreateTemporaryFile(JoinPath(folder, ""), FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, folder);
+    ::CloseHandle(probe.handle);
+    return true;
+  } catch (const PlatformError&) {
+    return false;
+  }
+}
+
+}  // namespace linkmere

@@ -1,0 +1,118 @@
+#include "platform/native/Win32_windows.h"
+// After <windows.h>:
+#include <shlobj.h>
+
+#include <cstdio>
+
+#include "platform/native/NativePlatform.h"
+#include "platform/native/ProgramFolder_windows.h"
+
+namespace linkmere {
+
+namespace {
+
+std::string EnvironmentText(const char* name) {
+  std::string value(MAX_PATH, '\0');
+  while (true) {
+    const DWORD length = ::GetEnvironmentVariableA(name, value.data(), static_cast<DWORD>(value.size()));
+    if (length < value.size()) {
+      value.resize(length);  // 0 when it is not set
+      return value;
+    }
+    value.resize(length);  // too small: `length` is the size needed
+  }
+}
+
+std::wstring Utf7ToWide(std::string_view encoded) {
+  const int inputLength = static_cast<int>(encoded.size());
+  const int length = ::MultiByteToWideChar(CP_UTF7, 0, encoded.data(), inputLength, nullptr, 0);
+  if (length <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  if (::MultiByteToWideChar(CP_UTF7, 0, encoded.data(), inputLength, wide.data(), length) != length) return {};
+  return wide;
+}
+
+// Empty when the text is not valid UTF-16 (a lone surrogate, say), which the
+// UTF-7 decoder lets through.
+std::string WideToUtf8(std::wstring_view wide) {
+  const int inputLength = static_cast<int>(wide.size());
+  const int length = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), inputLength, nullptr, 0,
+                                           nullptr, nullptr);
+  if (length <= 0) return {};
+  std::string text(static_cast<std::size_t>(length), '\0');
+  if (::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), inputLength, text.data(), length, nullptr,
+                            nullptr) != length) {
+    return {};
+  }
+  return text;
+}
+
+// ASCII as it is; every other byte as "%" and two upper-case hex digits, so
+// that the text holds in any code page.
+std::string PercentEncodeNonAscii(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out += c;
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ProgramFolderOf(const std::string& programPath) {
+  const auto separator = programPath.find_last_of("\\/");
+  if (separator == std::string::npos) return ".";
+  std::string folder = programPath.substr(0, separator);
+  if (folder.size() == 2 && folder[1] == ':') folder += '\\';
+  return folder;
+}
+
+std::optional<std::string> NativePlatform::DecodeUtf7(std::string_view encoded) {
+  const std::wstring wide = Utf7ToWide(encoded);
+  if (wide.empty()) return std::nullopt;
+  std::string decoded = PercentEncodeNonAscii(WideToUtf8(wide));
+  if (decoded.empty()) return std::nullopt;
+  return decoded;
+}
+
+std::string NativePlatform::HomeFolder() { return EnvironmentText("USERPROFILE"); }
+
+std::string NativePlatform::FavouritesFolder() {
+  std::string folder;
+  LPITEMIDLIST item = nullptr;
+  if (::SHGetSpecialFolderLocation(nullptr, CSIDL_FAVORITES, &item) == S_OK) {
+    char buffer[MAX_PATH] = {};
+    if (::SHGetPathFromIDListA(item, buffer)) folder = buffer;
+    ::CoTaskMemFree(item);
+  }
+  return folder;
+}
+
+std::string NativePlatform::ProgramFolder() {
+  std::string path(MAX_PATH, '\0');
+  while (true) {
+    const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return ".";
+    if (length < path.size()) {
+      path.resize(length);
+      return ProgramFolderOf(path);
+    }
+    path.resize(path.size() * 2);  // cut short: try a larger buffer
+  }
+}
+
+Moment NativePlatform::CurrentMoment() {
+  SYSTEMTIME now{};
+  ::GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute};
+}
+
+}  // namespace linkmere
