@@ -23,8 +23,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The dependencies come from the shared libraries the program links, through
 # dpkg-shlibdeps, so they follow whatever Qt the package was built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not a library the program links: the window is laid out in Arial's metrics,
-# which Liberation Sans matches, so its font comes along on purpose.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# Two more that no linked library reveals, added on purpose: the window is
+# laid out in Arial's metrics, which Liberation Sans matches; and Qt draws the
+# window's SVG icon through a plugin it loads at run time, which Debian ships
+# in the package of the Qt SVG library.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
 
 include(CPack)
