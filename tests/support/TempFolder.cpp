@@ -1,20 +1,35 @@
 #include "support/TempFolder.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <system_error>
+
+#include "shared/Text.h"
 
 namespace linkmere::testing {
 
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "linkmere-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  static std::mt19937 generator{std::random_device{}()};
+  static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+  const fs::path base = fs::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = "linkmere-test-";
+    for (int i = 0; i < 8; ++i) name += Letters[pick(generator)];
+    // Creating is the test of uniqueness: false when the name is taken.
+    if (fs::create_directory(base / name)) {
+      fs::permissions(base / name, fs::perms::owner_all, fs::perm_options::replace);
+      path_ = (base / name).string();
+      return;
+    }
+  }
+  throw std::runtime_error("cannot create a temporary folder in " + base.string());
 }
 
 TempFolder::~TempFolder() {
@@ -30,7 +45,7 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::operator/(std::string_view relative) const {
-  return path_ + "/" + std::string(relative);
+  return path_ + PathSeparator + NativePath(relative);
 }
 
 std::string TempFolder::MakeFolder(std::string_view relative) const {
@@ -50,6 +65,12 @@ std::string TempFolder::WriteFile(std::string_view relative, std::string_view co
 
 std::string TempFolder::WriteShortcut(std::string_view relative, std::string_view address) const {
   return WriteFile(relative, "[InternetShortcut]\r\nURL=" + std::string(address) + "\r\n");
+}
+
+std::string NativePath(std::string_view path) {
+  std::string native(path);
+  std::replace(native.begin(), native.end(), '/', PathSeparator);
+  return native;
 }
 
 std::string ReadFileBytes(const std::string& path) {

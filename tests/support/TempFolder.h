@@ -15,7 +15,8 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::string& Path() const { return path_; }
-  // The path of `relative` inside this folder.
+  // The path of `relative` ("News/Sport") inside this folder, written with
+  // the system's separator.
   std::string operator/(std::string_view relative) const;
 
   // Creates a folder (with its parents) inside this folder; returns its path.
@@ -28,6 +29,9 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+// `path` ("News/Sport") written with the system's separator.
+std::string NativePath(std::string_view path);
 
 // The whole file as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
