@@ -12,6 +12,7 @@ namespace linkmere {
 namespace {
 
 using testing::FakePlatform;
+using testing::NativePath;
 using testing::RecordingHost;
 using testing::TempFolder;
 
@@ -155,17 +156,17 @@ TEST_F(NestedFavourites, ShowsEachFoldersPathAndPumpsEventsBeforeReadingIt) {
   const std::vector<std::string> expected = {
       "ShowCurrentFolder(News)",
       "PumpEvents()",
-      "ShowCurrentFolder(News/Sport)",
+      "ShowCurrentFolder(" + NativePath("News/Sport") + ")",
       "PumpEvents()",
-      "ShowCurrentFolder(News/Sport/Empty)",
+      "ShowCurrentFolder(" + NativePath("News/Sport/Empty") + ")",
       "PumpEvents()",
-      "ShowCurrentFolder(News/Sport/Filtered)",
+      "ShowCurrentFolder(" + NativePath("News/Sport/Filtered") + ")",
       "PumpEvents()",
-      "ShowCurrentFolder(News/Sport/Football)",
+      "ShowCurrentFolder(" + NativePath("News/Sport/Football") + ")",
       "PumpEvents()",
-      "ShowCurrentFolder(News/Weather)",
+      "ShowCurrentFolder(" + NativePath("News/Weather") + ")",
       "PumpEvents()",
-      "ShowCurrentFolder(News/Weather/Deeper)",
+      "ShowCurrentFolder(" + NativePath("News/Weather/Deeper") + ")",
       "PumpEvents()",
   };
   EXPECT_EQ(host.calls, expected);
@@ -184,10 +185,11 @@ TEST_F(NestedFavourites, AFolderWithNothingToShowYieldsNothing) {
 
 TEST_F(NestedFavourites, EveryFolderEnteredAfterCancelYieldsNothing) {
   host.onPump = [&] {
-    if (host.ProgressTexts().back() == "News/Sport") host.cancelRequested = true;
+    if (host.ProgressTexts().back() == NativePath("News/Sport")) host.cancelRequested = true;
   };
   EXPECT_EQ(Walk("News"), " <LI><A HREF=\"http://n/\">n</A></LI>\r\n");
-  EXPECT_EQ(host.ProgressTexts(), (std::vector<std::string>{"News", "News/Sport", "News/Weather"}));
+  EXPECT_EQ(host.ProgressTexts(),
+            (std::vector<std::string>{"News", NativePath("News/Sport"), NativePath("News/Weather")}));
 }
 
 TEST_F(NestedFavourites, AFolderThatCannotBeListedFailsTheWalk) {

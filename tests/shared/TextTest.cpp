@@ -2,9 +2,12 @@
 
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
+#include "support/TempFolder.h"
 
 namespace linkmere {
 namespace {
+
+using testing::NativePath;
 
 TEST(Text, TrimsOnlySpaces) {
   EXPECT_EQ(TrimSpaces("  a b  "), "a b");
@@ -19,10 +22,10 @@ TEST(Text, EscapesMarkupAndAmpersands) {
 }
 
 TEST(Text, JoinsPathsWithOneSeparator) {
-  EXPECT_EQ(JoinPath("/home/ann", "News"), "/home/ann/News");
-  EXPECT_EQ(JoinPath("/", "News"), "/News");
-  EXPECT_EQ(JoinPath("", "News"), "/News");
-  EXPECT_EQ(LastPathComponent("/home/ann/News"), "News");
+  EXPECT_EQ(JoinPath(NativePath("/home/ann"), "News"), NativePath("/home/ann/News"));
+  EXPECT_EQ(JoinPath(NativePath("/"), "News"), NativePath("/News"));
+  EXPECT_EQ(JoinPath("", "News"), NativePath("/News"));
+  EXPECT_EQ(LastPathComponent(NativePath("/home/ann/News")), "News");
   EXPECT_EQ(LastPathComponent("News"), "News");
 }
 
