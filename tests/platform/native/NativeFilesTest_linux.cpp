@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "NativeOnlyPlatform.h"
+#include "support/TempFolder.h"
+
+namespace linkmere {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::NativeOnlyPlatform;
+using testing::TempFolder;
+
+// What a real favourites folder on Linux may hold besides shortcuts.
+class LinuxFolder : public ::testing::Test {
+ protected:
+  LinuxFolder() {
+    for (const char* name : {"b.URL", "A.url", "a.url", "\xC3\x9C.url", "c.txt", "x.url.txt", "url", ".hidden.url"}) {
+      folder.WriteShortcut(name, "http://x/");
+    }
+    EXPECT_EQ(::mkfifo((folder / "fifo.url").c_str(), 0600), 0);
+    fs::create_symlink("nowhere.url", folder / "broken.url");
+    fs::create_symlink("a.url", folder / "link.url");
+    for (const char* name : {"News", "apple", "Banana", ".cache", "Dir.url"}) folder.MakeFolder(name);
+    fs::create_directory_symlink("News", folder / "LinkDir");
+    fs::create_directory_symlink("missing", folder / "BrokenDir");
+  }
+
+  TempFolder folder;
+  NativeOnlyPlatform platform;
+};
+
+TEST_F(LinuxFolder, ListsVisibleShortcutFilesInNameOrder) {
+  EXPECT_EQ(platform.ListShortcutFiles(folder.Path()),
+            (std::vector<std::string>{"A.url", "a.url", "b.URL", "link.url", "\xC3\x9C.url"}));
+}
+
+TEST_F(LinuxFolder, ListsVisibleSubfoldersAsFullPathsInNameOrder) {
+  EXPECT_EQ(platform.ListSubfolders(folder.Path()),
+            (std::vector<std::string>{folder / "apple", folder / "Banana", folder / "Dir.url", folder / "LinkDir",
+                                      folder / "News"}));
+}
+
+TEST_F(LinuxFolder, ListingAFolderThatCannotBeReadFails) {
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {{folder / "missing", "No such file or directory"}, {folder / "c.txt", "Not a directory"}};
+  for (const auto& c : cases) {
+    for (const bool subfolders : {false, true}) {
+      try {
+        subfolders ? platform.ListSubfolders(c.path) : platform.ListShortcutFiles(c.path);
+        ADD_FAILURE() << c.path << " was listed";
+      } catch (const PlatformError& failure) {
+        EXPECT_EQ(std::string(failure.what()), c.reason + ": " + c.path);
+      }
+    }
+  }
+}
+
+TEST_F(LinuxFolder, TellsFilesAndEntriesApart) {
+  const struct {
+    std::string path;
+    bool file;
+    bool entry;
+  } cases[] = {
+      {folder / "a.url", true, true},         {folder / ".hidden.url", true, true},
+      {folder / "link.url", true, true},      {folder / "News", false, true},
+      {folder / "LinkDir", false, true},      {folder / "broken.url", false, false},
+      {folder / "fifo.url", false, false},    {folder / "missing", false, false},
+      {folder / "*.url", false, false},       {folder / "..", false, true},
+      {"", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform.FileExists(c.path), c.file) << c.path;
+    EXPECT_EQ(platform.EntryExists(c.path), c.entry) << c.path;
+  }
+}
+
+TEST_F(LinuxFolder, IdentifiesAFolderHoweverItIsReached) {
+  EXPECT_EQ(platform.IdentifyFolder(folder / "LinkDir"), platform.IdentifyFolder(folder / "News"));
+  EXPECT_EQ(platform.IdentifyFolder(folder / "News/."), platform.IdentifyFolder(folder / "News"));
+  EXPECT_NE(platform.IdentifyFolder(folder / "apple"), platform.IdentifyFolder(folder / "News"));
+  EXPECT_THROW(platform.IdentifyFolder(folder / "BrokenDir"), PlatformError);
+}
+
+TEST_F(LinuxFolder, ReadsFilesByteForByte) {
+  const std::string bytes("[InternetShortcut]\r\nURL=\xFF\xFE\0x\n", 27);
+  EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("raw.url", bytes)), bytes);
+  EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("empty.url", "")), "");
+  const std::string large(100000, 'L');
+  EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("large.url", large)), large);
+}
+
+TEST_F(LinuxFolder, ReadingWhatIsNoFileFailsAtOnce) {
+  for (const std::string& path : {folder / "fifo.url", folder / "News", folder / "broken.url"}) {
+    EXPECT_THROW(platform.ReadWholeFile(path), PlatformError) << path;
+  }
+}
+
+TEST_F(LinuxFolder, DeletesOneFile) {
+  platform.DeleteFile(folder / "a.url");
+  EXPECT_FALSE(platform.FileExists(folder / "a.url"));
+  EXPECT_TRUE(platform.FileExists(folder / "A.url"));
+  EXPECT_THROW(platform.DeleteFile(folder / "a.url"), PlatformError);
+}
+
+TEST_F(LinuxFolder, KnowsWhereFilesCanBeCreated) {
+  EXPECT_TRUE(platform.CanCreateFilesIn(folder.Path()));
+  EXPECT_TRUE(platform.CanCreateFilesIn(folder / "LinkDir"));
+  EXPECT_FALSE(platform.CanCreateFilesIn(folder / "a.url"));
+  EXPECT_FALSE(platform.CanCreateFilesIn(folder / "missing"));
+}
+
+TEST(NativeErrors, DescribeTheReasonAndThePath) {
+  TempFolder folder;
+  NativeOnlyPlatform platform;
+  const std::string missing = folder / "missing.url";
+  try {
+    platform.ReadWholeFile(missing);
+    FAIL() << "a missing file was read";
+  } catch (const std::exception& failure) {
+    EXPECT_EQ(platform.ErrorDescription(failure), "No such file or directory: " + missing);
+  }
+  EXPECT_EQ(platform.ErrorDescription(std::bad_alloc()), "Out of memory");
+  EXPECT_EQ(platform.ErrorDescription(std::runtime_error("Something else")), "Something else");
+}
+
+}  // namespace
+}  // namespace linkmere
