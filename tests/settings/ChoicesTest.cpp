@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/Choices.h"
+#include "support/FakePlatform.h"
+#include "support/TempFolder.h"
+
+namespace linkmere {
+namespace {
+
+using testing::FakePlatform;
+using testing::TempFolder;
+
+// Records every write to the store in order, and fails the writes of one key.
+class RecordingPlatform : public FakePlatform {
+ public:
+  std::vector<std::string> writes;
+  std::string failingKey;
+
+  void StorePut(const std::string& app, const std::string& section, const std::string& key,
+                const std::string& value) override {
+    writes.push_back(section + "/" + key + "=" + value);
+    if (key == failingKey) Fail("Input/output error", "store");
+    FakePlatform::StorePut(app, section, key, value);
+  }
+  void StoreDeleteSection(const std::string& app, const std::string& section) override {
+    writes.push_back("delete " + section);
+    FakePlatform::StoreDeleteSection(app, section);
+  }
+};
+
+PageOptions EveryFieldChanged() {
+  PageOptions options;
+  options.includeRoot = false;
+  options.includeSubfolders = false;
+  options.linkTypes.included = {false, true, true, false};
+  options.target = LinkTarget::NamedFrame;
+  options.targetFrame = "  main  ";
+  options.fileName = " /srv/pages/links.html ";
+  options.pageTitle = "Ann's links";
+  options.showUrls = true;
+  options.folders = {{"News", true}, {"Old stuff", false}, {"news", false}};
+  return options;
+}
+
+TEST(LoadChoices, FirstStartGivesTheDefaults) {
+  TempFolder programFolder;
+  FakePlatform platform;
+  platform.programFolder = programFolder.Path();
+
+  PageOptions expected;
+  expected.includeRoot = true;
+  expected.includeSubfolders = true;
+  expected.linkTypes.included = {true, true, false, true};
+  expected.target = LinkTarget::SamePlace;
+  expected.targetFrame = "";
+  expected.fileName = programFolder.Path() + "/Favourites.htm";
+  expected.pageTitle = "My Favourite Links";
+  expected.showUrls = false;
+  EXPECT_EQ(LoadChoices(platform), expected);
+  EXPECT_TRUE(IsFolderSelected(platform, "News"));
+}
+
+TEST(LoadChoices, DefaultPageGoesHomeWhenTheProgramFolderIsNotWritable) {
+  TempFolder temp;
+  FakePlatform platform;
+  platform.programFolder = temp.WriteFile("not-a-folder", "");  // no file can be created "in" it
+  platform.homeFolder = temp.MakeFolder("home/ann");
+  EXPECT_EQ(LoadChoices(platform).fileName, temp.Path() + "/home/ann/Favourites.htm");
+
+  platform.store["Defaults"]["File Name"] = "/srv/links.htm";
+  EXPECT_EQ(LoadChoices(platform).fileName, "/srv/links.htm");
+}
+
+TEST(LoadChoices, FailingStoreGivesTheDefaults) {
+  TempFolder programFolder;
+  FakePlatform platform;
+  platform.programFolder = programFolder.Path();
+  const PageOptions defaults = LoadChoices(platform);
+
+  platform.store["Defaults"]["Root Folder"] = "n";
+  platform.store["Defaults"]["Title"] = "Stored";
+  platform.store["Folders"]["News"] = "n";
+  platform.storeFails = true;
+  EXPECT_EQ(LoadChoices(platform), defaults);
+  EXPECT_TRUE(IsFolderSelected(platform, "News"));
+}
+
+TEST(LoadChoices, ReadsYesNoValuesByTheirFirstCharacterAfterTrimming) {
+  FakePlatform platform;
+  platform.store["Defaults"] = {{"Root Folder", "no"}, {"Recurse Subfolders", "  yes"},
+                                {"Type 0", "true"},    {"Type 1", "0"},
+                                {"Type 2", "Y"},       {"Type 3", ""},
+                                {"Show URLs", " y "}};
+  platform.store["Folders"] = {{"News", "n"}, {"Work", " Yes"}, {"Empty", ""}};
+  const PageOptions options = LoadChoices(platform);
+  EXPECT_FALSE(options.includeRoot);
+  EXPECT_TRUE(options.includeSubfolders);
+  EXPECT_EQ(options.linkTypes.included, (std::array<bool, 4>{false, false, true, false}));
+  EXPECT_TRUE(options.showUrls);
+  EXPECT_FALSE(IsFolderSelected(platform, "News"));
+  EXPECT_TRUE(IsFolderSelected(platform, "Work"));
+  EXPECT_FALSE(IsFolderSelected(platform, "Empty"));
+  EXPECT_TRUE(IsFolderSelected(platform, "Never stored"));
+}
+
+TEST(LoadChoices, TargetIsANumberFromZeroToThreeRoundedHalfToEven) {
+  const struct {
+    const char* stored;
+    LinkTarget target;
+  } cases[] = {
+      {"0", LinkTarget::SamePlace},     {"1", LinkTarget::TopFrame},      {"2", LinkTarget::NewWindow},
+      {"3", LinkTarget::NamedFrame},    {"2.5", LinkTarget::NewWindow},   {"1.5", LinkTarget::NewWindow},
+      {"0.5", LinkTarget::SamePlace},   {"3.5", LinkTarget::SamePlace},   {"3.4", LinkTarget::SamePlace},
+      {"2.9", LinkTarget::NamedFrame},  {"-1", LinkTarget::SamePlace},    {"+1", LinkTarget::TopFrame},
+      {"1e0", LinkTarget::TopFrame},    {"2x", LinkTarget::SamePlace},    {"x", LinkTarget::SamePlace},
+      {".", LinkTarget::SamePlace},     {"", LinkTarget::SamePlace},      {" 2 ", LinkTarget::NewWindow},
+      {".5e1", LinkTarget::SamePlace},  {"25E-1", LinkTarget::NewWindow}, {"1.", LinkTarget::TopFrame},
+      {"1.2.3", LinkTarget::SamePlace}, {"1e", LinkTarget::SamePlace},    {"1e999", LinkTarget::SamePlace},
+      {"2,5", LinkTarget::SamePlace},   {"0x2", LinkTarget::SamePlace},   {"inf", LinkTarget::SamePlace},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    platform.store["Defaults"]["Target"] = c.stored;
+    EXPECT_EQ(LoadChoices(platform).target, c.target) << '"' << c.stored << '"';
+  }
+}
+
+TEST(SaveChoices, EveryFieldComesBackAtTheNextStart) {
+  TempFolder programFolder;
+  FakePlatform platform;
+  platform.programFolder = programFolder.Path();
+  const PageOptions saved = EveryFieldChanged();
+  SaveChoices(platform, saved);
+
+  PageOptions loaded = LoadChoices(platform);
+  for (const FolderEntry& folder : saved.folders) {
+    loaded.folders.push_back({folder.name, IsFolderSelected(platform, folder.name)});
+  }
+  PageOptions expected = saved;
+  expected.targetFrame = "main";  // reading trims the text boxes
+  expected.fileName = "/srv/pages/links.html";
+  EXPECT_EQ(loaded, expected);
+}
+
+TEST(SaveChoices, WritesInOrderUntrimmedAndGoesOnAfterEachFailure) {
+  RecordingPlatform platform;
+  platform.failingKey = "Type 1";
+  SaveChoices(platform, EveryFieldChanged());  // no "Folders" section yet: the delete fails too
+  const std::vector<std::string> expected = {
+      "delete Folders",
+      "Folders/News=y",
+      "Folders/Old stuff=n",
+      "Folders/news=n",
+      "Defaults/Root Folder=n",
+      "Defaults/Recurse Subfolders=n",
+      "Defaults/Type 0=n",
+      "Defaults/Type 1=y",
+      "Defaults/Type 2=y",
+      "Defaults/Type 3=n",
+      "Defaults/Target=3",
+      "Defaults/Target Frame=  main  ",
+      "Defaults/File Name= /srv/pages/links.html ",
+      "Defaults/Title=Ann's links",
+      "Defaults/Show URLs=y",
+  };
+  EXPECT_EQ(platform.writes, expected);
+  EXPECT_EQ(platform.store["Defaults"].count("Type 1"), 0u);
+  EXPECT_EQ(platform.store["Defaults"]["Show URLs"], "y");
+}
+
+TEST(SaveChoices, ForgetsFoldersThatAreNoLongerListed) {
+  FakePlatform platform;
+  platform.store["Folders"] = {{"Gone", "n"}, {"News", "n"}};
+  PageOptions options;
+  options.folders = {{"News", true}, {"New", false}};
+  SaveChoices(platform, options);
+  const std::map<std::string, std::string> expected = {{"News", "y"}, {"New", "n"}};
+  EXPECT_EQ(platform.store["Folders"], expected);
+  EXPECT_TRUE(IsFolderSelected(platform, "Gone"));  // back to the default
+}
+
+TEST(SaveChoices, IgnoresAStoreThatCannotBeWritten) {
+  FakePlatform platform;
+  platform.storeFails = true;
+  EXPECT_NO_THROW(SaveChoices(platform, EveryFieldChanged()));
+  EXPECT_TRUE(platform.store.empty());
+}
+
+}  // namespace
+}  // namespace linkmere
