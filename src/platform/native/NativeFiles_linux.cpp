@@ -89,16 +89,19 @@ std::string NativePlatform::ReadWholeFile(const std::string& path) {
   const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (file < 0) ThrowSystemError(errno, path);
   struct stat info {};
-  if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const int error = S_ISREG(info.st_mode) ? errno : EINVAL;
+  const bool stated = ::fstat(file, &info) == 0;
+  if (!stated || !S_ISREG(info.st_mode)) {
+    const int error = stated ? EINVAL : errno;
     ::close(file);
     ThrowSystemError(error, path);
   }
+  // One byte more than the file holds, so that the read that finds its end
+  // needs no second allocation.
   std::string contents;
-  contents.resize(static_cast<std::size_t>(info.st_size));
+  contents.resize(static_cast<std::size_t>(info.st_size) + 1);
   std::size_t filled = 0;
   while (true) {
-    if (filled == contents.size()) contents.resize(contents.size() + 4096);  // it grew meanwhile
+    if (filled == contents.size()) contents.resize(contents.size() * 2);  // it grew meanwhile
     const ssize_t got = ::read(file, contents.data() + filled, contents.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
