@@ -15,6 +15,7 @@ namespace linkmere {
 namespace {
 
 using testing::FakePlatform;
+using testing::NativePath;
 using testing::ReadFileBytes;
 using testing::RecordingHost;
 using testing::TempFolder;
@@ -113,7 +114,7 @@ TEST_F(CreateRunTest, WritesThePageAndAsksWhetherToViewIt) {
       "PumpEvents()",
       "ShowCurrentFolder(News)",
       "PumpEvents()",
-      "ShowCurrentFolder(News/Sport)",
+      "ShowCurrentFolder(" + NativePath("News/Sport") + ")",
       "PumpEvents()",
       "ShowCurrentFolder(Zoo)",
       "PumpEvents()",
@@ -158,8 +159,9 @@ TEST_F(CreateRunTest, RetryWalksTheFailedFolderAgainAndKeepsTheSectionsBeforeIt)
   EXPECT_EQ(failure.text, FailureText(sport));
   EXPECT_EQ(failure.icon, MessageIcon::Exclamation);
   EXPECT_EQ(failure.buttons, MessageButtons::RetryCancel);
-  EXPECT_EQ(host.ProgressTexts(), (std::vector<std::string>{"(Root folder)", "Arts", "News", "News/Sport", "News",
-                                                            "News/Sport", "Zoo", ""}));
+  const std::string sportText = NativePath("News/Sport");
+  EXPECT_EQ(host.ProgressTexts(),
+            (std::vector<std::string>{"(Root folder)", "Arts", "News", sportText, "News", sportText, "Zoo", ""}));
 }
 
 TEST_F(CreateRunTest, RetryReadsTheRootAgain) {
@@ -200,13 +202,13 @@ TEST_F(CreateRunTest, AFolderRemovedBeforeTheRunFailsItsSection) {
 TEST_F(CreateRunTest, CancelDuringTheWalkStopsAfterTheCurrentTopLevelFolder) {
   pages.WriteFile("Favourites.htm", OldPage);
   host.onPump = [&] {
-    if (host.ProgressTexts().back() == "News") host.cancelRequested = true;
+    if (host.ProgressTexts().back() == NativePath("News/Sport")) host.cancelRequested = true;
   };
   Run();
   EXPECT_EQ(ReadFileBytes(options.fileName), OldPage);
   EXPECT_EQ(FilesBesideThePage(), std::vector<std::string>{"Favourites.htm"});
   EXPECT_TRUE(platform.dialogs.Messages().empty());
-  EXPECT_EQ(host.ProgressTexts(), (std::vector<std::string>{"(Root folder)", "Arts", "News"}));
+  EXPECT_EQ(host.ProgressTexts(), (std::vector<std::string>{"(Root folder)", "Arts", "News", NativePath("News/Sport")}));
   EXPECT_EQ(host.calls.back(), "SetEditing(true)");
 }
 
