@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "settings/LinkmereModule.h"
 #include "settings/Choices.h"
@@ -32,6 +33,14 @@ MainForm::MainForm(Platform& platform, QWidget* parent) : QWidget(parent), platf
   // The boxes shown before the window (the favourites prompt) carry the icon too.
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
   BuildControls();
+  CentreOnScreen();
+}
+
+// The window manager adds its frame later; the client area is what is centred.
+void MainForm::CentreOnScreen() {
+  if (const QScreen* screen = this->screen(); screen != nullptr) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
 }
 
 void MainForm::ConnectHandlers() {

@@ -69,6 +69,8 @@ class MainForm : public QWidget, public RunHost {
   void SetTabOrder();
   void ConnectHandlers();
 
+  void CentreOnScreen();
+
   // StartUp.cpp
   void LoadFavouritesList();
   std::string AskForFavouritesFolder();
