@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "generator/CreateRun.h"
+#include "shared/Text.h"
+#include "support/FakePlatform.h"
+#include "support/RecordingHost.h"
+#include "support/TempFolder.h"
+
+namespace linkmere {
+namespace {
+
+using testing::FakePlatform;
+using testing::ReadFileBytes;
+using testing::RecordingHost;
+using testing::TempFolder;
+
+// A favourites tree with ASCII names and addresses, read through the system's
+// own listing and reading, gives the same page bytes on every system: the page
+// kept beside the tree. The tree holds mixed letter cases in names and
+// extensions, a file that is no shortcut, an address without a link, a folder
+// with nothing to show, three levels of folders, "&" in a folder name and an
+// address, LF line ends, a byte-order mark and an [InternetShortcut.W] value.
+TEST(SamePageEverywhere, FixtureTreeGivesTheKeptPage) {
+  const std::string favourites = JoinPath(LINKMERE_FIXTURES, "favourites-ascii");
+  const std::string expected = ReadFileBytes(JoinPath(LINKMERE_FIXTURES, "favourites-ascii.htm"));
+  ASSERT_FALSE(expected.empty());
+
+  TempFolder pages;
+  FakePlatform platform;  // the clock stands at 5 June 2002, 14:05
+  RecordingHost host;
+  PageOptions options;
+  options.linkTypes = LinkTypeSet{{true, true, true, true}};
+  options.target = LinkTarget::NamedFrame;
+  options.targetFrame = "main";
+  options.includeRoot = true;
+  options.includeSubfolders = true;
+  options.showUrls = true;
+  options.fileName = pages / "Favourites.htm";
+  options.pageTitle = "Ann's Links & More";
+  // As the window lists them: in the system's order, every one ticked but one.
+  for (const auto& folder : platform.ListSubfolders(favourites)) {
+    const std::string name(LastPathComponent(folder));
+    options.folders.push_back({name, name != "Unticked"});
+  }
+  platform.dialogs.Answer(MessageAnswer::No);  // "Do you want to view it now?"
+
+  RunCreate(platform, host, favourites, options);
+
+  EXPECT_TRUE(platform.dialogs.AllAnswered());
+  EXPECT_EQ(ReadFileBytes(options.fileName), expected);
+}
+
+}  // namespace
+}  // namespace linkmere
