@@ -1,5 +1,6 @@
 #include "generator/ShortcutReader.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "shared/Text.h"
@@ -18,6 +19,12 @@ std::string_view TrimSpacesView(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
   return text.size() == lowerCase.size() && ToLowerAscii(text) == lowerCase;
+}
+
+// Up to the first carriage return or line feed, or all of the text.
+std::size_t LineLength(std::string_view text) {
+  const auto end = std::find_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+  return static_cast<std::size_t>(end - text.begin());
 }
 
 // "[name]", spaces around it allowed; nothing when the line is no section header.
@@ -52,9 +59,9 @@ UrlLines FindUrlLines(std::string_view text) {
   bool foundPlain = false;
   bool inWideSection = false;
   while (!text.empty() && !found.foundWide) {
-    const auto end = text.find_first_of("\r\n");
+    const std::size_t end = LineLength(text);
     const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    text.remove_prefix(end == text.size() ? end : end + 1);
 
     std::string_view section;
     std::string_view value;

@@ -26,16 +26,32 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::string EscapeAmpersands(std::string_view text) { return ReplaceAll(text, "&", "&amp;"); }
 
-void AppendEscapedMarkup(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
+namespace {
+
+std::string_view MarkupEntity(char c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    default: return {};
   }
+}
+
+}  // namespace
+
+// Appends the runs between special characters whole: the page is built from
+// many short texts, and most of them need no escaping at all.
+void AppendEscapedMarkup(std::string& out, std::string_view text) {
+  auto runStart = text.begin();
+  for (auto it = text.begin(); it != text.end(); ++it) {
+    const std::string_view entity = MarkupEntity(*it);
+    if (entity.empty()) continue;
+    out.append(runStart, it);
+    out += entity;
+    runStart = it + 1;
+  }
+  out.append(runStart, text.end());
 }
 
 std::string EscapeMarkup(std::string_view text) {
