@@ -18,15 +18,19 @@ constexpr const char* CreatedAskToView =
 
 class CreateRun {
  public:
-  CreateRun(Platform& platform, RunHost& host, const std::string& favouritesRoot,
-            const PageOptions& options)
-      : platform_(platform), host_(host), options_(options), reader_(platform, host, options, favouritesRoot) {}
+  CreateRun(Platform& platform, RunHost& host, const std::string& favouritesRoot, const PageOptions& options)
+      : platform_(platform),
+        host_(host),
+        options_(options),
+        reader_(platform, host, options, favouritesRoot) {}
 
   void Run();
 
  private:
   bool BuildBody();
+  void ReportNothingFound();
   bool WritePage(const std::string& page);
+  bool OfferToView();
   void StartOutputAfresh(const std::string& page);
 
   template <typename Unit>
@@ -50,7 +54,6 @@ void CreateRun::Run() {
   host_.SetCancelEnabled(true);
 
   if (!BuildBody()) return;
-
   bool nothingFound = false;
   if (!Attempt([&] {
         host_.ShowCurrentFolder({});
@@ -59,23 +62,16 @@ void CreateRun::Run() {
     return;
   }
   if (nothingFound) {
-    if (Attempt([&] { platform_.MessageBox(NothingFound, MessageIcon::Information, MessageButtons::Ok); })) {
-      Restore();
-    }
+    ReportNothingFound();
     return;
   }
 
   std::string page;
-  if (!Attempt([&] { page = WrapPage(platform_, body_, options_.pageTitle, platform_.CurrentMoment()); })) return;
+  if (!Attempt([&] { page = WrapPage(platform_, body_, options_.pageTitle, platform_.CurrentMoment()); }))
+    return;
   std::string().swap(body_);  // the page holds it all now
   if (!Attempt([&] { host_.SetCancelEnabled(false); })) return;
-  if (!WritePage(page)) return;
-
-  MessageAnswer answer = MessageAnswer::No;
-  if (!Attempt([&] { answer = platform_.MessageBox(CreatedAskToView, MessageIcon::Question, MessageButtons::YesNo); })) {
-    return;
-  }
-  if (answer == MessageAnswer::Yes && !Attempt([&] { host_.OpenPage(options_.fileName); })) return;
+  if (!WritePage(page) || !OfferToView()) return;
   Restore();
 }
 
@@ -129,6 +125,23 @@ void CreateRun::StartOutputAfresh(const std::string& page) {
   platform_.DiscardOutput();
   platform_.OpenOutput(options_.fileName);
   platform_.WriteOutput(page);
+}
+
+void CreateRun::ReportNothingFound() {
+  if (Attempt([&] { platform_.MessageBox(NothingFound, MessageIcon::Information, MessageButtons::Ok); })) {
+    Restore();
+  }
+}
+
+// False when the run has ended after a failure.
+bool CreateRun::OfferToView() {
+  MessageAnswer answer = MessageAnswer::No;
+  if (!Attempt([&] {
+        answer = platform_.MessageBox(CreatedAskToView, MessageIcon::Question, MessageButtons::YesNo);
+      })) {
+    return false;
+  }
+  return answer != MessageAnswer::Yes || Attempt([&] { host_.OpenPage(options_.fileName); });
 }
 
 // Runs one unit of the run until it succeeds or the user gives up on it.

@@ -23,10 +23,17 @@ void AppendIndent(std::string& out, std::size_t depth) { out.append(depth, ' ');
 std::string TargetAttribute(const PageOptions& options) {
   std::string frame;
   switch (options.target) {
-    case LinkTarget::TopFrame: frame = "_top"; break;
-    case LinkTarget::NewWindow: frame = "_blank"; break;
-    case LinkTarget::NamedFrame: frame = TrimSpaces(options.targetFrame); break;
-    default: return {};
+    case LinkTarget::TopFrame:
+      frame = "_top";
+      break;
+    case LinkTarget::NewWindow:
+      frame = "_blank";
+      break;
+    case LinkTarget::NamedFrame:
+      frame = TrimSpaces(options.targetFrame);
+      break;
+    default:
+      return {};
   }
   std::string attribute = " TARGET=\"";
   AppendEscapedMarkup(attribute, frame);
@@ -49,8 +56,8 @@ void FavouritesReader::ListFolderLinks(const std::string& folder, std::size_t de
   }
 }
 
-void FavouritesReader::AppendLinkLine(std::string_view name, std::string_view address,
-                                      std::size_t depth, std::string& out) const {
+void FavouritesReader::AppendLinkLine(std::string_view name, std::string_view address, std::size_t depth,
+                                      std::string& out) const {
   AppendIndent(out, depth);
   out += "<LI>";
   if (options_.showUrls) {

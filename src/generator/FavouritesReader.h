@@ -21,8 +21,7 @@ std::string TargetAttribute(const PageOptions& options);
 // line produced at depth d starts with d spaces.
 class FavouritesReader {
  public:
-  FavouritesReader(Platform& platform, RunHost& host, const PageOptions& options,
-                   std::string favouritesRoot);
+  FavouritesReader(Platform& platform, RunHost& host, const PageOptions& options, std::string favouritesRoot);
 
   const std::string& FavouritesRoot() const { return root_; }
 
@@ -36,8 +35,8 @@ class FavouritesReader {
 
  private:
   void Walk(const std::string& folder, std::size_t depth, std::string& out);
-  void AppendFolderItem(const std::string& subfolder, const FolderIdentity& identity,
-                        std::size_t depth, std::string& out);
+  void AppendFolderItem(const std::string& subfolder, const FolderIdentity& identity, std::size_t depth,
+                        std::string& out);
   void AppendLinkLine(std::string_view name, std::string_view address, std::size_t depth,
                       std::string& out) const;
   bool IsOnWalkPath(const FolderIdentity& identity) const;

@@ -45,10 +45,11 @@ std::string PageHead(std::string_view pageTitle) {
   head += pageTitle;
   head += "</TITLE>\r\n <META NAME=\"generator\" CONTENT=\"";
   head += AppTitleWithVersion();
-  head += "\">\r\n"
-          " <META NAME=\"description\" CONTENT=\"Links to my favourite web sites.\">\r\n"
-          " <META NAME=\"keywords\" CONTENT=\"links,favorite,favourite\">\r\n"
-          "</HEAD>\r\n\r\n<BODY>\r\n\r\n<H2>";
+  head +=
+      "\">\r\n"
+      " <META NAME=\"description\" CONTENT=\"Links to my favourite web sites.\">\r\n"
+      " <META NAME=\"keywords\" CONTENT=\"links,favorite,favourite\">\r\n"
+      "</HEAD>\r\n\r\n<BODY>\r\n\r\n<H2>";
   head += EscapeAmpersands(pageTitle);
   head += "</H2>\r\n\r\n";
   return head;

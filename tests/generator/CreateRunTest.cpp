@@ -160,8 +160,8 @@ TEST_F(CreateRunTest, RetryWalksTheFailedFolderAgainAndKeepsTheSectionsBeforeIt)
   EXPECT_EQ(failure.icon, MessageIcon::Exclamation);
   EXPECT_EQ(failure.buttons, MessageButtons::RetryCancel);
   const std::string sportText = NativePath("News/Sport");
-  EXPECT_EQ(host.ProgressTexts(),
-            (std::vector<std::string>{"(Root folder)", "Arts", "News", sportText, "News", sportText, "Zoo", ""}));
+  EXPECT_EQ(host.ProgressTexts(), (std::vector<std::string>{"(Root folder)", "Arts", "News", sportText,
+                                                            "News", sportText, "Zoo", ""}));
 }
 
 TEST_F(CreateRunTest, RetryReadsTheRootAgain) {
@@ -208,7 +208,8 @@ TEST_F(CreateRunTest, CancelDuringTheWalkStopsAfterTheCurrentTopLevelFolder) {
   EXPECT_EQ(ReadFileBytes(options.fileName), OldPage);
   EXPECT_EQ(FilesBesideThePage(), std::vector<std::string>{"Favourites.htm"});
   EXPECT_TRUE(platform.dialogs.Messages().empty());
-  EXPECT_EQ(host.ProgressTexts(), (std::vector<std::string>{"(Root folder)", "Arts", "News", NativePath("News/Sport")}));
+  EXPECT_EQ(host.ProgressTexts(),
+            (std::vector<std::string>{"(Root folder)", "Arts", "News", NativePath("News/Sport")}));
   EXPECT_EQ(host.calls.back(), "SetEditing(true)");
 }
 

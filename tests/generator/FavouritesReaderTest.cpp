@@ -66,16 +66,19 @@ TEST_F(FavouritesReaderTest, WritesLinkLinesForEveryTargetWithAndWithoutAddresse
       {false, LinkTarget::NamedFrame, "a\"b<c>&",
        " <LI><A HREF=\"http://a/\" TARGET=\"a&quot;b&lt;c&gt;&amp;\">Name</A></LI>\r\n"},
       {true, LinkTarget::SamePlace, "", " <LI>Name - <A HREF=\"http://a/\">http://a/</A></LI>\r\n"},
-      {true, LinkTarget::TopFrame, "", " <LI>Name - <A HREF=\"http://a/\" TARGET=\"_top\">http://a/</A></LI>\r\n"},
+      {true, LinkTarget::TopFrame, "",
+       " <LI>Name - <A HREF=\"http://a/\" TARGET=\"_top\">http://a/</A></LI>\r\n"},
       {true, LinkTarget::NewWindow, "",
        " <LI>Name - <A HREF=\"http://a/\" TARGET=\"_blank\">http://a/</A></LI>\r\n"},
-      {true, LinkTarget::NamedFrame, "f", " <LI>Name - <A HREF=\"http://a/\" TARGET=\"f\">http://a/</A></LI>\r\n"},
+      {true, LinkTarget::NamedFrame, "f",
+       " <LI>Name - <A HREF=\"http://a/\" TARGET=\"f\">http://a/</A></LI>\r\n"},
   };
   for (const auto& c : cases) {
     options.showUrls = c.showUrls;
     options.target = c.target;
     options.targetFrame = c.frame;
-    EXPECT_EQ(Links(folder), c.line) << "showUrls " << c.showUrls << ", target " << static_cast<int>(c.target);
+    EXPECT_EQ(Links(folder), c.line) << "showUrls " << c.showUrls << ", target "
+                                     << static_cast<int>(c.target);
   }
 }
 

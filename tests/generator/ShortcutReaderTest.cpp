@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"mixed case key", "[InternetShortcut]\r\nUrL=http://a/\r\n", "http://a/"},
         AddressCase{"spaces around key and value", "  URL  =  http://a/  \r\n", "http://a/"},
         AddressCase{"tabs are not trimmed", "URL=\thttp://a/\t\r\n", "\thttp://a/\t"},
-        AddressCase{"BASEURL before URL", "[DEFAULT]\r\nBASEURL=http://base/\r\n[InternetShortcut]\r\nURL=http://a/\r\n",
+        AddressCase{"BASEURL before URL",
+                    "[DEFAULT]\r\nBASEURL=http://base/\r\n[InternetShortcut]\r\nURL=http://a/\r\n",
                     "http://a/"},
         AddressCase{"key merely ending in URL", "ICONURL=http://icon/\r\nURLS=http://s/\r\nURL=http://a/\r\n",
                     "http://a/"},
@@ -50,17 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"empty value", "[InternetShortcut]\r\nURL=\r\nIconIndex=0\r\n", ""},
         AddressCase{"only spaces", "URL=   \r\n", ""},
         AddressCase{"no URL key", "[InternetShortcut]\r\nIconIndex=0\r\n", ""},
-        AddressCase{"no equals sign", "URL http://a/\r\n", ""},
-        AddressCase{"empty file", "", ""},
+        AddressCase{"no equals sign", "URL http://a/\r\n", ""}, AddressCase{"empty file", "", ""},
         AddressCase{"non-UTF-8 bytes pass unchanged", "URL=http://a/caf\xE9\r\n", "http://a/caf\xE9"},
-        AddressCase{"wide section decoded", "URL=http://a/???\r\n[InternetShortcut.W]\r\nURL=http://a/+ZeVnLIqe-\r\n",
+        AddressCase{"wide section decoded",
+                    "URL=http://a/???\r\n[InternetShortcut.W]\r\nURL=http://a/+ZeVnLIqe-\r\n",
                     "http://a/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
-        AddressCase{"wide section name in any case", "URL=http://a/?\r\n[internetshortcut.w]\r\nURL=+AOk-\r\n",
-                    "\xC3\xA9"},
-        AddressCase{"wide value that does not decode", "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=http://a/+2D3-\r\n",
-                    "http://a/?"},
-        AddressCase{"wide value decoding to a space", "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=+ACA-\r\n",
-                    "http://a/?"},
+        AddressCase{"wide section name in any case",
+                    "URL=http://a/?\r\n[internetshortcut.w]\r\nURL=+AOk-\r\n", "\xC3\xA9"},
+        AddressCase{"wide value that does not decode",
+                    "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=http://a/+2D3-\r\n", "http://a/?"},
+        AddressCase{"wide value decoding to a space",
+                    "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=+ACA-\r\n", "http://a/?"},
         AddressCase{"empty wide value", "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=\r\n", "http://a/?"},
         AddressCase{"URL of another section", "URL=http://a/\r\n[InternetShortcut.A]\r\nURL=http://b/\r\n",
                     "http://a/"}),
@@ -87,26 +88,26 @@ TEST_P(ReadsSample, AsTheSystemWroteIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, ReadsSample,
-    ::testing::Values(SampleCase{"ie-classic.url", "http://www.example.com/"},
-                      SampleCase{"property-section-first.url", "https://docs.example.org/guide?page=2&lang=en"},
-                      SampleCase{"unicode-address.url", "http://www.example.com/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
-                      SampleCase{"linux-line-ends.url", "https://lf.example.net/notes"},
-                      SampleCase{"utf8-bom.url", "ftp://files.example.net/pub/"},
-                      SampleCase{"lower-case-key.url", "mailto:someone@example.org"},
-                      SampleCase{"empty-address.url", ""}));
+    ::testing::Values(
+        SampleCase{"ie-classic.url", "http://www.example.com/"},
+        SampleCase{"property-section-first.url", "https://docs.example.org/guide?page=2&lang=en"},
+        SampleCase{"unicode-address.url", "http://www.example.com/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
+        SampleCase{"linux-line-ends.url", "https://lf.example.net/notes"},
+        SampleCase{"utf8-bom.url", "ftp://files.example.net/pub/"},
+        SampleCase{"lower-case-key.url", "mailto:someone@example.org"}, SampleCase{"empty-address.url", ""}));
 
 TEST(ClassifyAddress, ByTheTextBeforeTheFirstColon) {
   const struct {
     const char* address;
     LinkType type;
   } cases[] = {
-      {"http://a/", LinkType::WebSites},     {"HTTP://A/", LinkType::WebSites},
-      {"Https://a/", LinkType::WebSites},    {"ftp://a/", LinkType::FtpSites},
-      {"FTP://a/", LinkType::FtpSites},      {"file:///c:/x", LinkType::LocalFiles},
-      {"File:x", LinkType::LocalFiles},      {"mailto:a@b", LinkType::Others},
-      {"news:comp.lang", LinkType::Others},  {"no colon at all", LinkType::Others},
-      {":http", LinkType::Others},           {"httpx://a/", LinkType::Others},
-      {"www.a.com/x:y", LinkType::Others},   {" http://a/", LinkType::Others},
+      {"http://a/", LinkType::WebSites},    {"HTTP://A/", LinkType::WebSites},
+      {"Https://a/", LinkType::WebSites},   {"ftp://a/", LinkType::FtpSites},
+      {"FTP://a/", LinkType::FtpSites},     {"file:///c:/x", LinkType::LocalFiles},
+      {"File:x", LinkType::LocalFiles},     {"mailto:a@b", LinkType::Others},
+      {"news:comp.lang", LinkType::Others}, {"no colon at all", LinkType::Others},
+      {":http", LinkType::Others},          {"httpx://a/", LinkType::Others},
+      {"www.a.com/x:y", LinkType::Others},  {" http://a/", LinkType::Others},
   };
   for (const auto& c : cases) EXPECT_EQ(ClassifyAddress(c.address), c.type) << c.address;
 }

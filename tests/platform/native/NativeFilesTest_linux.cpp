@@ -20,7 +20,8 @@ using testing::TempFolder;
 class LinuxFolder : public ::testing::Test {
  protected:
   LinuxFolder() {
-    for (const char* name : {"b.URL", "A.url", "a.url", "\xC3\x9C.url", "c.txt", "x.url.txt", "url", ".hidden.url"}) {
+    for (const char* name :
+         {"b.URL", "A.url", "a.url", "\xC3\x9C.url", "c.txt", "x.url.txt", "url", ".hidden.url"}) {
       folder.WriteShortcut(name, "http://x/");
     }
     EXPECT_EQ(::mkfifo((folder / "fifo.url").c_str(), 0600), 0);
@@ -42,8 +43,8 @@ TEST_F(LinuxFolder, ListsVisibleShortcutFilesInNameOrder) {
 
 TEST_F(LinuxFolder, ListsVisibleSubfoldersAsFullPathsInNameOrder) {
   EXPECT_EQ(platform.ListSubfolders(folder.Path()),
-            (std::vector<std::string>{folder / "apple", folder / "Banana", folder / "Dir.url", folder / "LinkDir",
-                                      folder / "News"}));
+            (std::vector<std::string>{folder / "apple", folder / "Banana", folder / "Dir.url",
+                                      folder / "LinkDir", folder / "News"}));
 }
 
 TEST_F(LinuxFolder, ListingAFolderThatCannotBeReadFails) {
@@ -69,11 +70,16 @@ TEST_F(LinuxFolder, TellsFilesAndEntriesApart) {
     bool file;
     bool entry;
   } cases[] = {
-      {folder / "a.url", true, true},         {folder / ".hidden.url", true, true},
-      {folder / "link.url", true, true},      {folder / "News", false, true},
-      {folder / "LinkDir", false, true},      {folder / "broken.url", false, false},
-      {folder / "fifo.url", false, false},    {folder / "missing", false, false},
-      {folder / "*.url", false, false},       {folder / "..", false, true},
+      {folder / "a.url", true, true},
+      {folder / ".hidden.url", true, true},
+      {folder / "link.url", true, true},
+      {folder / "News", false, true},
+      {folder / "LinkDir", false, true},
+      {folder / "broken.url", false, false},
+      {folder / "fifo.url", false, false},
+      {folder / "missing", false, false},
+      {folder / "*.url", false, false},
+      {folder / "..", false, true},
       {"", false, false},
   };
   for (const auto& c : cases) {

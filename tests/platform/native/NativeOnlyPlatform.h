@@ -17,7 +17,9 @@ class NativeOnlyPlatform : public NativePlatform {
   void StorePut(const std::string&, const std::string&, const std::string&, const std::string&) override {}
   void StoreDeleteSection(const std::string&, const std::string&) override {}
   void OpenWithDefaultProgram(const std::string&, std::function<void()>) override {}
-  MessageAnswer MessageBox(const std::string&, MessageIcon, MessageButtons) override { return MessageAnswer::Cancel; }
+  MessageAnswer MessageBox(const std::string&, MessageIcon, MessageButtons) override {
+    return MessageAnswer::Cancel;
+  }
   std::string PromptText(const std::string&) override { return {}; }
   void PumpEvents() override {}
   [[noreturn]] void EndProgram() override { std::abort(); }
