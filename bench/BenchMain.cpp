@@ -85,11 +85,12 @@ double PeakMegabytesOfOneRun(const Tree& tree) {
 // Keeps the mean time of every benchmark by name, for the summary.
 class Collector : public benchmark::ConsoleReporter {
  public:
+  Collector() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
         const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-        auto& entry = seconds_[run.benchmark_name()];
+        auto& entry = seconds_[run.run_name.function_name];
         entry.first += seconds;
         entry.second += 1;
       }
