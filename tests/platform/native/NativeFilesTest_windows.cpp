@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/native/NativePlatform.h"
+#include "platform/native/Win32_windows.h"
+#include "shared/Text.h"
+#include "support/FakePlatform.h"
+#include "support/TempFolder.h"
+
+namespace linkmere {
+namespace {
+
+using testing::FakePlatform;
+using testing::ReadFileBytes;
+using testing::TempFolder;
+
+void SetAttributes(const std::string& path, DWORD attributes) {
+  ASSERT_TRUE(::SetFileAttributesA(path.c_str(), attributes)) << path;
+}
+
+// The text a failure on `path` gives: the system's reason, then the path.
+std::string FailureText(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const PlatformError& failure) {
+    return failure.what();
+  }
+  return "(no failure)";
+}
+
+void ExpectSystemReasonAndPath(const std::string& text, const std::string& path) {
+  const std::string ending = ": " + path;
+  ASSERT_GT(text.size(), ending.size()) << text;
+  EXPECT_EQ(text.substr(text.size() - ending.size()), ending) << text;
+  const std::string reason = text.substr(0, text.size() - ending.size());
+  EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << text;
+  EXPECT_NE(reason.back(), '.') << text;
+}
+
+class WindowsFiles : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  FakePlatform platform;
+};
+
+TEST_F(WindowsFiles, ListsShortcutsInAnyCaseWithoutHiddenSystemOrOtherFiles) {
+  for (const char* name :
+       {"b.url", "A.URL", "c.Url", "notes.txt", "long.urlx", "url", "hidden.url", "system.url"}) {
+    folder.WriteShortcut(name, "http://example.com/");
+  }
+  folder.MakeFolder("folder.url");
+  SetAttributes(folder / "hidden.url", FILE_ATTRIBUTE_HIDDEN);
+  SetAttributes(folder / "system.url", FILE_ATTRIBUTE_SYSTEM);
+  SetAttributes(folder / "c.Url", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE);  // still ordinary
+
+  EXPECT_EQ(platform.ListShortcutFiles(folder.Path()), (std::vector<std::string>{"A.URL", "b.url", "c.Url"}));
+}
+
+TEST_F(WindowsFiles, ListsSubfoldersAsFullPathsInNameOrder) {
+  for (const char* name : {"Zoo", "news", "Arts", "Hidden", "System"}) folder.MakeFolder(name);
+  folder.WriteShortcut("file.url", "http://example.com/");
+  SetAttributes(folder / "Hidden", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN);
+  SetAttributes(folder / "System", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM);
+
+  const std::vector<std::string> expected = {folder.Path() + "\\Arts", folder.Path() + "\\news",
+                                             folder.Path() + "\\Zoo"};
+  EXPECT_EQ(platform.ListSubfolders(folder.Path()), expected);
+  EXPECT_EQ(platform.ListSubfolders(folder.Path() + "\\"), expected);
+}
+
+TEST_F(WindowsFiles, AnEmptyFolderListsNothing) {
+  EXPECT_TRUE(platform.ListShortcutFiles(folder.Path()).empty());
+  EXPECT_TRUE(platform.ListSubfolders(folder.Path()).empty());
+}
+
+TEST_F(WindowsFiles, ListingWhatIsNoFolderFailsWithReasonAndPath) {
+  const std::string missing = folder / "Missing";
+  const std::string file = folder.WriteFile("file.txt", "x");
+  for (const std::string& path : {missing, file}) {
+    ExpectSystemReasonAndPath(FailureText([&] { platform.ListShortcutFiles(path); }), path);
+    ExpectSystemReasonAndPath(FailureText([&] { platform.ListSubfolders(path); }), path);
+  }
+}
+
+TEST_F(WindowsFiles, ReadsTheWholeFileByteForByte) {
+  std::string bytes = "[InternetShortcut]\r\nURL=http://a/\xE9\xFF\r\n";
+  bytes += '\0';
+  bytes += std::string(100000, 'x');
+  EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("big.url", bytes)), bytes);
+  EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("empty.url", "")), "");
+}
+
+TEST_F(WindowsFiles, ReadingWhatIsNoFileFails) {
+  const std::string missing = folder / "missing.url";
+  ExpectSystemReasonAndPath(FailureText([&] { platform.ReadWholeFile(missing); }), missing);
+  const std::string subfolder = folder.MakeFolder("Sub");
+  ExpectSystemReasonAndPath(FailureText([&] { platform.ReadWholeFile(subfolder); }), subfolder);
+}
+
+TEST_F(WindowsFiles, ExistenceTakesTheNameLiterallyAndLeavesOutHiddenAndSystemEntries) {
+  folder.WriteFile("page.htm", "x");
+  folder.WriteFile("hidden.htm", "x");
+  folder.WriteFile("system.htm", "x");
+  folder.MakeFolder("Pages");
+  folder.MakeFolder("Hidden");
+  SetAttributes(folder / "hidden.htm", FILE_ATTRIBUTE_HIDDEN);
+  SetAttributes(folder / "system.htm", FILE_ATTRIBUTE_SYSTEM);
+  SetAttributes(folder / "Hidden", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN);
+
+  const struct {
+    std::string path;
+    bool file;
+    bool entry;
+  } cases[] = {
+      {folder / "page.htm", true, true},     {folder / "PAGE.HTM", true, true},
+      {folder / "Pages", false, true},       {folder / "missing.htm", false, false},
+      {folder / "hidden.htm", false, false}, {folder / "system.htm", false, false},
+      {folder / "Hidden", false, false},     {folder / "*.htm", false, false},
+      {folder / "page.ht?", false, false},   {"", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform.FileExists(c.path), c.file) << c.path;
+    EXPECT_EQ(platform.EntryExists(c.path), c.entry) << c.path;
+  }
+}
+
+TEST_F(WindowsFiles, ADriveRootExistsWhateverItsAttributes) {
+  EXPECT_TRUE(platform.EntryExists("C:\\"));
+  EXPECT_FALSE(platform.FileExists("C:\\"));
+}
+
+TEST_F(WindowsFiles, DeletesTheOneFileOrFails) {
+  const std::string page = folder.WriteFile("page.htm", "x");
+  const std::string other = folder.WriteFile("page2.htm", "x");
+  platform.DeleteFile(page);
+  EXPECT_FALSE(platform.FileExists(page));
+  EXPECT_TRUE(platform.FileExists(other));
+  ExpectSystemReasonAndPath(FailureText([&] { platform.DeleteFile(page); }), page);
+  const std::string pattern = folder / "page*.htm";
+  ExpectSystemReasonAndPath(FailureText([&] { platform.DeleteFile(pattern); }), pattern);
+  EXPECT_TRUE(platform.FileExists(other));
+}
+
+TEST_F(WindowsFiles, IdentifiesAFolderHoweverItIsWritten) {
+  const std::string news = folder.MakeFolder("News");
+  const std::string sport = folder.MakeFolder("News/Sport");
+  const FolderIdentity identity = platform.IdentifyFolder(news);
+  EXPECT_EQ(platform.IdentifyFolder(folder.Path() + "\\NEWS"), identity);
+  EXPECT_EQ(platform.IdentifyFolder(sport + "\\.."), identity);
+  EXPECT_EQ(platform.IdentifyFolder(folder.Path() + "/News/"), identity);
+  EXPECT_NE(platform.IdentifyFolder(sport), identity);
+  EXPECT_NE(platform.IdentifyFolder(folder.Path()), identity);
+  const std::string missing = folder / "Missing";
+  ExpectSystemReasonAndPath(FailureText([&] { platform.IdentifyFolder(missing); }), missing);
+}
+
+TEST_F(WindowsFiles, CanCreateFilesOnlyInAFolderAndLeavesNoTrace) {
+  EXPECT_TRUE(platform.CanCreateFilesIn(folder.Path()));
+  EXPECT_TRUE(platform.CanCreateFilesIn(folder.Path() + "\\"));
+  EXPECT_TRUE(platform.ListShortcutFiles(folder.Path()).empty());
+  WIN32_FIND_DATAA found{};
+  const HANDLE search = ::FindFirstFileA((folder / "lkm*").c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "left behind: " << found.cFileName;
+  if (search != INVALID_HANDLE_VALUE) ::FindClose(search);
+
+  EXPECT_FALSE(platform.CanCreateFilesIn(folder.WriteFile("file.txt", "x")));
+  EXPECT_FALSE(platform.CanCreateFilesIn(folder / "Missing"));
+}
+
+}  // namespace
+}  // namespace linkmere

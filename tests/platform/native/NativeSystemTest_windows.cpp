@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/native/ProgramFolder_windows.h"
+#include "platform/native/Win32_windows.h"
+#include "shared/Text.h"
+#include "support/FakePlatform.h"
+
+namespace linkmere {
+namespace {
+
+using testing::FakePlatform;
+
+std::string UserName() {
+  char name[256] = {};
+  DWORD size = sizeof name;
+  return ::GetUserNameA(name, &size) ? name : "";
+}
+
+bool SameLetters(const std::string& a, const std::string& b) { return ToLowerAscii(a) == ToLowerAscii(b); }
+
+// The fake stands in for the shell's folders; the real ones are the base class's.
+class WindowsSystem : public ::testing::Test {
+ protected:
+  FakePlatform platform;
+  NativePlatform& native = platform;
+};
+
+TEST_F(WindowsSystem, FavouritesAreTheUsersFavoritesFolder) {
+  const std::string favourites = native.NativePlatform::FavouritesFolder();
+  // Under Wine, in the prefix: C:\users\<name>\Favorites.
+  EXPECT_TRUE(SameLetters(favourites, "C:\\users\\" + UserName() + "\\Favorites")) << favourites;
+  EXPECT_EQ(favourites, JoinPath(native.NativePlatform::HomeFolder(), "Favorites"));
+  EXPECT_TRUE(platform.EntryExists(favourites)) << favourites;
+}
+
+TEST_F(WindowsSystem, ProgramFolderHoldsTheRunningProgram) {
+  const std::string folder = native.NativePlatform::ProgramFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_NE(folder.back(), '\\');
+  EXPECT_TRUE(platform.FileExists(JoinPath(folder, "linkmere_core_tests.exe"))) << folder;
+}
+
+TEST(ProgramFolderOf, KeepsTheBackslashOfADriveRootOnly) {
+  const struct {
+    const char* program;
+    const char* folder;
+  } cases[] = {
+      {"C:\\Program Files\\Linkmere\\linkmere.exe", "C:\\Program Files\\Linkmere"},
+      {"C:\\Linkmere\\linkmere.exe", "C:\\Linkmere"},
+      {"C:\\linkmere.exe", "C:\\"},
+      {"\\\\server\\share\\linkmere.exe", "\\\\server\\share"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProgramFolderOf(c.program), c.folder) << c.program;
+}
+
+TEST_F(WindowsSystem, DecodesUtf7AndPercentEncodesWhatIsNotAscii) {
+  const struct {
+    const char* encoded;
+    std::optional<std::string> decoded;
+  } cases[] = {
+      {"http://a/+ZeVnLIqe-", "http://a/%E6%97%A5%E6%9C%AC%E8%AA%9E"},  // 日本語
+      {"caf+AOk-", "caf%C3%A9"},                                        // café
+      {"+2D3eAA-", "%F0%9F%98%80"},                                     // a character beyond 16 bits
+      {"http://a/b+AC0-c?d=1&e=+ACU-20", "http://a/b-c?d=1&e=%20"},     // ASCII stays as it is
+      {"a+-b", "a+b"},
+      {"http://a/+2D3-", std::nullopt},  // half a surrogate pair
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform.DecodeUtf7(c.encoded), c.decoded) << c.encoded;
+}
+
+}  // namespace
+}  // namespace linkmere
