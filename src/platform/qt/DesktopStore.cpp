@@ -6,6 +6,7 @@
 
 #include "platform/qt/DesktopPlatform.h"
 #include "platform/qt/StoreText.h"
+#include "platform/qt/UserStore.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -62,13 +63,13 @@ QString StorePath(const std::string& section, const std::string& key) {
 }  // namespace
 
 std::unique_ptr<QSettings> DesktopPlatform::OpenReadableStore(const std::string& app) const {
-  auto store = storeFolder_.empty()
-                   ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                 QString::fromStdString(app))
-                   : std::make_unique<QSettings>(
-                         QString::fromStdString(JoinPath(storeFolder_, app + ".conf")), QSettings::IniFormat);
-  // Only the user's own choices count, never a system-wide file.
-  store->setFallbacksEnabled(false);
+  std::unique_ptr<QSettings> store;
+  if (storeFolder_.empty()) {
+    store = OpenUserStore(app);
+  } else {
+    store = std::make_unique<QSettings>(QString::fromStdString(JoinPath(storeFolder_, app + ".conf")),
+                                        QSettings::IniFormat);
+  }
   const QFileInfo file(store->fileName());
   switch (store->status()) {
     case QSettings::NoError:

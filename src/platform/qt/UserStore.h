@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QSettings>
+#include <memory>
+#include <string>
+
+namespace linkmere {
+
+// The current user's own settings store for the application `app`, in the
+// system's native format, without system-wide fallbacks. Each system has its
+// own UserStore_<system>.cpp.
+std::unique_ptr<QSettings> OpenUserStore(const std::string& app);
+
+}  // namespace linkmere
