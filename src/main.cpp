@@ -1,12 +1,14 @@
 #include <QApplication>
-#include <QWidget>
 
-#include "shared/AppIdentity.h"
+#include "platform/qt/DesktopPlatform.h"
+#include "window/MainForm.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QWidget window;
-  window.setWindowTitle(linkmere::AppTitle);
+  linkmere::DesktopPlatform platform;
+  linkmere::MainForm window(platform);
+  window.StartUp();  // may end the program before the window is ever shown
+  platform.SetDialogParent(&window);
   window.show();
   return QApplication::exec();
 }

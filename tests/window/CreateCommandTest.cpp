@@ -1,0 +1,311 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "shared/AppIdentity.h"
+#include "shared/Text.h"
+#include "window/QtText.h"
+#include "window/WindowTest.h"
+
+namespace linkmere::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+using CreateCommandTest = WindowTest;
+
+const std::string CreatedQuestion = "The favourites page was created successfully.\r\nDo you want to view it now?";
+const std::string FailureIntro = "The following error occurred while creating the favourites page:\r\n\r\n";
+
+// The page of the fixture's favourites with the first start's choices; the
+// time and date are written as {time} and {date}.
+const std::string DefaultPage =
+    "<HTML>\r\n"
+    "\r\n"
+    "<!-- Page compiled by Linkmere -->\r\n"
+    "<!-- Download Linkmere free at linkmere.example -->\r\n"
+    "\r\n"
+    "<HEAD>\r\n"
+    " <TITLE>My Favourite Links</TITLE>\r\n"
+    " <META NAME=\"generator\" CONTENT=\"Linkmere 1.1\">\r\n"
+    " <META NAME=\"description\" CONTENT=\"Links to my favourite web sites.\">\r\n"
+    " <META NAME=\"keywords\" CONTENT=\"links,favorite,favourite\">\r\n"
+    "</HEAD>\r\n"
+    "\r\n"
+    "<BODY>\r\n"
+    "\r\n"
+    "<H2>My Favourite Links</H2>\r\n"
+    "\r\n"
+    "<P><UL> <LI><A HREF=\"http://root.example/\">Root link</A></LI>\r\n"
+    "</UL></P>\r\n"
+    "\r\n"
+    "<H3>Alpha</H3>\r\n"
+    "<P><UL>\r\n"
+    " <LI><A HREF=\"https://alpha.example/?a=1&amp;b=2\">Web</A></LI>\r\n"
+    " <LI><B>Inner</B>\r\n"
+    " <UL>\r\n"
+    "  <LI><A HREF=\"ftp://deep.example/pub/\">Deep</A></LI>\r\n"
+    " </UL></LI>\r\n"
+    "</UL></P>\r\n"
+    "\r\n"
+    "<H3>beta &amp; co</H3>\r\n"
+    "<P><UL>\r\n"
+    " <LI><A HREF=\"mailto:me@example.org\">Mail</A></LI>\r\n"
+    "</UL></P>\r\n"
+    "\r\n"
+    "<P><HR><I>Page created by <A HREF=\"https://linkmere.example/\" TARGET=\"_top\">Linkmere</A> at {time} on "
+    "{date}</I><HR></P>\r\n"
+    "\r\n"
+    "</BODY>\r\n"
+    "\r\n"
+    "</HTML>";
+
+// The page with its time stamp replaced by {time} and {date}, once it has the expected form.
+std::string WithoutTimeStamp(const std::string& page) {
+  static const std::regex stamp(
+      " at ([01][0-9]|2[0-3]):[0-5][0-9] on [1-9][0-9]? "
+      "(January|February|March|April|May|June|July|August|September|October|November|December) [0-9]{4}</I>");
+  return std::regex_replace(page, stamp, " at {time} on {date}</I>");
+}
+
+bool IsPage(const std::string& path) { return ReadFileBytes(path).starts_with("<HTML>\r\n"); }
+
+// Every file in the folder and below, as paths.
+std::set<std::string> FilesIn(const std::string& folder) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.insert(entry.path().string());
+  }
+  return files;
+}
+
+// A stand-in for the desktop's opener on PATH, which notes what it was asked to open.
+class StandInOpener {
+ public:
+  explicit StandInOpener(const TempFolder& temp) : noted_(temp / "opened.txt") {
+    const std::string folder = temp.MakeFolder("bin");
+    const std::string script = temp.WriteFile(
+        "bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + noted_ + ".part\" && mv \"" + noted_ +
+                            ".part\" \"" + noted_ + "\"\n");
+    fs::permissions(script, fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    oldPath_ = path != nullptr ? path : "";
+    ::setenv("PATH", (folder + ":" + oldPath_).c_str(), 1);
+  }
+  ~StandInOpener() { ::setenv("PATH", oldPath_.c_str(), 1); }
+  StandInOpener(const StandInOpener&) = delete;
+  StandInOpener& operator=(const StandInOpener&) = delete;
+
+  // What the opener was given, once it has run.
+  std::string WaitForTarget() const {
+    if (!QTest::qWaitFor([&] { return fs::exists(noted_); }, 10000)) return "(never opened)";
+    return ReadFileBytes(noted_);
+  }
+
+ private:
+  std::string noted_;
+  std::string oldPath_;
+};
+
+TEST_F(CreateCommandTest, AFirstStartWritesTheDefaultPageAndYesOpensItInTheBrowser) {
+  StandInOpener opener(temp);
+  platform.useRealOpener = true;
+  Start();
+  platform.dialogs.Answer(MessageAnswer::Yes);
+  Click("cmdCreate");
+
+  const std::string page = JoinPath(platform.programFolder, "Favourites.htm");
+  EXPECT_EQ(WithoutTimeStamp(ReadFileBytes(page)), DefaultPage);
+  const auto& shown = platform.dialogs.Messages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, CreatedQuestion);
+  EXPECT_EQ(shown[0].icon, MessageIcon::Question);
+  EXPECT_EQ(shown[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(opener.WaitForTarget(), page);
+  EXPECT_TRUE(Get<QWidget>("cmdCreate").isVisible());
+}
+
+// One press of Create with the inputs of a row. In the texts, {P} stands for
+// the program's folder and {D} for an existing folder for pages. An expected
+// message ending in "..." matches any text that starts with what precedes it.
+struct CreateCase {
+  const char* what;
+  std::string fileName;
+  std::vector<MessageAnswer> answers;
+  std::vector<std::string> messages;
+  std::string fileNameAfter;
+  std::string written{};  // the page file finally used; empty: nothing written
+  std::string title = "My Favourite Links";
+  std::string titleAfter = "My Favourite Links";
+  bool noTypes = false;
+  std::string namedFrame{};  // chooses "In the frame:" with this name when not empty
+};
+
+std::vector<CreateCase> CreateCases() {
+  const std::string longName(300, 'x');
+  return {
+      {.what = "no type of link", .fileName = "{D}/page.htm",
+       .answers = {MessageAnswer::Ok}, .messages = {"You haven't specified any type of link to include."},
+       .fileNameAfter = "{D}/page.htm", .title = "<b>Kept</b>", .titleAfter = "<b>Kept</b>", .noTypes = true},
+      {.what = "a title of brackets and spaces", .fileName = "{D}/page.htm",
+       .answers = {MessageAnswer::Ok}, .messages = {"You haven't specified a title for the page."},
+       .fileNameAfter = "{D}/page.htm", .title = " <> < > ", .titleAfter = ""},
+      {.what = "a tag in the title", .fileName = "{D}/page.htm",
+       .answers = {MessageAnswer::No}, .messages = {CreatedQuestion},
+       .fileNameAfter = "{D}/page.htm", .written = "{D}/page.htm",
+       .title = " My <b>bold</b> links ", .titleAfter = "My  b bold /b  links"},
+      {.what = "a frame name of spaces", .fileName = "{D}/page.htm",
+       .answers = {MessageAnswer::Ok}, .messages = {"You haven't specified a frame in which to open links."},
+       .fileNameAfter = "{D}/page.htm", .namedFrame = "   "},
+      {.what = "a file name of spaces", .fileName = "   ",
+       .answers = {MessageAnswer::Ok}, .messages = {"You haven't specified a file name for the page."},
+       .fileNameAfter = ""},
+      {.what = "backslashes typed as separators", .fileName = "  {D}\\links ",
+       .answers = {MessageAnswer::No}, .messages = {CreatedQuestion},
+       .fileNameAfter = "{D}/links.htm", .written = "{D}/links.htm"},
+      {.what = "a star", .fileName = "{D}/a*b.htm",
+       .answers = {MessageAnswer::Ok}, .messages = {"The specified file name is not valid."},
+       .fileNameAfter = "{D}/a*b.htm"},
+      {.what = "a bar", .fileName = "{D}/a|b",
+       .answers = {MessageAnswer::Ok}, .messages = {"The specified file name is not valid."},
+       .fileNameAfter = "{D}/a|b"},
+      {.what = "a name ending in the separator", .fileName = "{D}/",
+       .answers = {MessageAnswer::Ok}, .messages = {"You haven't specified a valid file name."},
+       .fileNameAfter = "{D}/"},
+      {.what = "a bare name, program's folder refused", .fileName = "links",
+       .answers = {MessageAnswer::No},
+       .messages = {"The file name you have specified doesn't include a folder.\r\nDo you want to use the "
+                    "Linkmere folder?"},
+       .fileNameAfter = "links"},
+      {.what = "a bare name, program's folder accepted", .fileName = "links",
+       .answers = {MessageAnswer::Yes, MessageAnswer::No},
+       .messages = {"The file name you have specified doesn't include a folder.\r\nDo you want to use the "
+                    "Linkmere folder?",
+                    CreatedQuestion},
+       .fileNameAfter = "{P}/links.htm", .written = "{P}/links.htm"},
+      {.what = "a folder that does not exist", .fileName = "{D}/missing/links.htm",
+       .answers = {MessageAnswer::Ok}, .messages = {"The specified folder doesn't exist."},
+       .fileNameAfter = "{D}/missing/links.htm"},
+      {.what = "a folder name too long for the system", .fileName = "{D}/" + longName + "/links.htm",
+       .answers = {MessageAnswer::Ok}, .messages = {"The specified folder doesn't exist."},
+       .fileNameAfter = "{D}/" + longName + "/links.htm"},
+      // The root passes the folder check, so the next check is the one that refuses.
+      {.what = "the root as the folder", .fileName = "/.htm",
+       .answers = {MessageAnswer::Ok}, .messages = {"The specified file name is not valid."},
+       .fileNameAfter = "/.htm"},
+      {.what = "a name starting with a dot", .fileName = "{D}/.htm",
+       .answers = {MessageAnswer::Ok}, .messages = {"The specified file name is not valid."},
+       .fileNameAfter = "{D}/.htm"},
+      {.what = "an ordinary file as the folder", .fileName = "{D}/notes.txt/links.htm",
+       .answers = {MessageAnswer::Cancel}, .messages = {FailureIntro + "..."},
+       .fileNameAfter = "{D}/notes.txt/links.htm"},
+      {.what = "another extension is kept", .fileName = "{D}/page.html",
+       .answers = {MessageAnswer::No}, .messages = {CreatedQuestion},
+       .fileNameAfter = "{D}/page.html", .written = "{D}/page.html"},
+      {.what = "a dot in the folder is no extension", .fileName = "{D}/my.pages/links",
+       .answers = {MessageAnswer::No}, .messages = {CreatedQuestion},
+       .fileNameAfter = "{D}/my.pages/links.htm", .written = "{D}/my.pages/links.htm"},
+  };
+}
+
+TEST_F(CreateCommandTest, EachCheckRefusesNormalisesOrSettlesTheInputs) {
+  for (const CreateCase& row : CreateCases()) {
+    SCOPED_TRACE(row.what);
+    const TempFolder folders;
+    const std::string pagesFolder = folders.MakeFolder("pages");
+    folders.WriteFile("pages/notes.txt", "not a folder");
+    folders.MakeFolder("pages/my.pages");
+    platform.programFolder = folders.MakeFolder("program");
+    const auto expand = [&](std::string text) {
+      text = ReplaceAll(text, "{D}", pagesFolder);
+      return ReplaceAll(text, "{P}", platform.programFolder);
+    };
+    const std::set<std::string> before = FilesIn(folders.Path());
+
+    Start();
+    SetText("txtTitle", row.title);
+    SetText("txtFilename", expand(row.fileName));
+    if (row.noTypes) {
+      for (const char* type : {"chkType0", "chkType1", "chkType2", "chkType3"}) Get<QCheckBox>(type).setChecked(false);
+    }
+    if (!row.namedFrame.empty()) SetText("txtTargetFrame", row.namedFrame);
+    platform.dialogs = DialogScript();
+    for (const MessageAnswer answer : row.answers) platform.dialogs.Answer(answer);
+
+    Click("cmdCreate");
+
+    const std::vector<std::string> shown = platform.dialogs.MessageTexts();
+    ASSERT_EQ(shown.size(), row.messages.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const std::string& expected = row.messages[i];
+      if (expected.ends_with("...")) {
+        EXPECT_TRUE(shown[i].starts_with(expected.substr(0, expected.size() - 3))) << shown[i];
+      } else {
+        EXPECT_EQ(shown[i], expected);
+      }
+    }
+    EXPECT_TRUE(platform.dialogs.AllAnswered());
+    EXPECT_EQ(ToStd(Get<QLineEdit>("txtTitle").text()), row.titleAfter);
+    EXPECT_EQ(ToStd(Get<QLineEdit>("txtFilename").text()), expand(row.fileNameAfter));
+    if (!row.namedFrame.empty()) {
+      EXPECT_EQ(ToStd(Get<QLineEdit>("txtTargetFrame").text()), row.namedFrame);
+    }
+
+    std::set<std::string> expectedFiles = before;
+    if (!row.written.empty()) {
+      expectedFiles.insert(expand(row.written));
+      EXPECT_TRUE(IsPage(expand(row.written)));
+    }
+    EXPECT_EQ(FilesIn(folders.Path()), expectedFiles);
+    EXPECT_TRUE(Get<QWidget>("cmdCreate").isVisible());  // back to editing in every case
+    form.reset();
+  }
+}
+
+TEST_F(CreateCommandTest, AnExistingPageIsKeptOnNoAndReplacedOnYes) {
+  const std::string page = temp.WriteFile("pages/links.htm", "the old page");
+  Start();
+  SetText("txtFilename", " " + pages + "\\links");
+  platform.dialogs.Answer(MessageAnswer::No);
+  Click("cmdCreate");
+  EXPECT_EQ(platform.dialogs.MessageTexts(),
+            (std::vector<std::string>{"The specified file name is already in use.\r\nDo you want to overwrite it?"}));
+  EXPECT_EQ(ReadFileBytes(page), "the old page");
+  EXPECT_EQ(ToStd(Get<QLineEdit>("txtFilename").text()), page);
+
+  platform.dialogs.Answer(MessageAnswer::Yes);
+  platform.dialogs.Answer(MessageAnswer::No);
+  Click("cmdCreate");
+  EXPECT_EQ(platform.dialogs.MessageTexts().back(), CreatedQuestion);
+  EXPECT_EQ(WithoutTimeStamp(ReadFileBytes(page)), DefaultPage);
+}
+
+TEST_F(CreateCommandTest, AFolderRemovedAfterStartUpFailsAgainOnRetryAndCancelWritesNothing) {
+  Start();
+  SetText("txtFilename", pages + "/links.htm");
+  fs::remove_all(favourites + "/Alpha");
+  platform.dialogs.Answer(MessageAnswer::Retry);
+  platform.dialogs.Answer(MessageAnswer::Cancel);
+  Click("cmdCreate");
+
+  const auto& shown = platform.dialogs.Messages();
+  ASSERT_EQ(shown.size(), 2u);
+  for (const auto& message : shown) {
+    EXPECT_TRUE(message.text.starts_with(FailureIntro)) << message.text;
+    EXPECT_NE(message.text.find("Alpha"), std::string::npos) << message.text;
+    EXPECT_EQ(message.buttons, MessageButtons::RetryCancel);
+  }
+  EXPECT_TRUE(FilesIn(pages).empty());
+  EXPECT_TRUE(Get<QWidget>("cmdCreate").isVisible());
+  EXPECT_TRUE(Get<QWidget>("lstFolders").isEnabled());
+}
+
+}  // namespace
+}  // namespace linkmere::testing

@@ -1,0 +1,56 @@
+#include "window/WindowTest.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "window/QtText.h"
+
+namespace linkmere::testing {
+
+WindowTest::WindowTest() {
+  favourites = temp.MakeFolder("Favorites");
+  temp.WriteShortcut("Favorites/Root link.url", "http://root.example/");
+  temp.WriteShortcut("Favorites/Alpha/Web.url", "https://alpha.example/?a=1&b=2");
+  temp.WriteShortcut("Favorites/Alpha/Inner/Deep.url", "ftp://deep.example/pub/");
+  temp.WriteShortcut("Favorites/beta & co/Local.url", "file:///tmp/notes.txt");
+  temp.WriteShortcut("Favorites/beta & co/Mail.url", "mailto:me@example.org");
+  temp.MakeFolder("Favorites/Gamma");
+  pages = temp.MakeFolder("pages");
+
+  platform.favouritesFolder = favourites;
+  platform.programFolder = temp.MakeFolder("program");
+  platform.SetStoreFolder(temp.MakeFolder("store"));
+  // Closing the window in a test must not end the test program's event loop.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+WindowTest::~WindowTest() {
+  platform.onPump = nullptr;
+  form.reset();
+  EXPECT_TRUE(platform.dialogs.AllAnswered()) << "a scripted answer was never asked for";
+}
+
+MainForm& WindowTest::Start() {
+  form = std::make_unique<MainForm>(platform);
+  form->StartUp();
+  platform.SetDialogParent(form.get());
+  form->show();
+  form->activateWindow();
+  if (!QTest::qWaitForWindowActive(form.get())) throw std::runtime_error("the window never became active");
+  return *form;
+}
+
+MainForm& WindowTest::Restart() {
+  form.reset();
+  return Start();
+}
+
+void WindowTest::Click(const char* buttonName) const { Get<QPushButton>(buttonName).click(); }
+
+void WindowTest::SetText(const char* boxName, const std::string& text) const {
+  Get<QLineEdit>(boxName).setText(ToQt(text));
+}
+
+}  // namespace linkmere::testing
