@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settings/Choices.h"
+#include "shared/Text.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -56,7 +57,7 @@ TEST(LoadChoices, FirstStartGivesTheDefaults) {
   expected.linkTypes.included = {true, true, false, true};
   expected.target = LinkTarget::SamePlace;
   expected.targetFrame = "";
-  expected.fileName = programFolder.Path() + "/Favourites.htm";
+  expected.fileName = JoinPath(programFolder.Path(), "Favourites.htm");
   expected.pageTitle = "My Favourite Links";
   expected.showUrls = false;
   EXPECT_EQ(LoadChoices(platform), expected);
@@ -68,7 +69,7 @@ TEST(LoadChoices, DefaultPageGoesHomeWhenTheProgramFolderIsNotWritable) {
   FakePlatform platform;
   platform.programFolder = temp.WriteFile("not-a-folder", "");  // no file can be created "in" it
   platform.homeFolder = temp.MakeFolder("home/ann");
-  EXPECT_EQ(LoadChoices(platform).fileName, temp.Path() + "/home/ann/Favourites.htm");
+  EXPECT_EQ(LoadChoices(platform).fileName, JoinPath(platform.homeFolder, "Favourites.htm"));
 
   platform.store["Defaults"]["File Name"] = "/srv/links.htm";
   EXPECT_EQ(LoadChoices(platform).fileName, "/srv/links.htm");
