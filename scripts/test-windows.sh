@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The Windows side: cross-builds the core, the Windows platform files and the
+# core's tests as 64-bit Windows programs with mingw-w64, and runs the tests
+# under Wine in a fresh Wine prefix that is removed afterwards. Installs the
+# cross-compiler and Wine when they are missing; when they cannot be had it
+# says so and skips (exit 0). A failing build or test fails.
+# Usage: scripts/test-windows.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${1:-build-windows}
+
+packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+if ! scripts/install-deps.sh "${packages[@]}" ||
+   ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/dev/null; then
+  echo "Windows tests SKIPPED: the mingw-w64 cross-compiler or Wine could not be installed."
+  exit 0
+fi
+
+echo "Windows: cross-building the core and its tests in $build_dir"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" -DLINKMERE_GUI=OFF >/dev/null
+cmake --build "$build_dir" --parallel "$(nproc)"
+
+# A prefix of our own, no display, no debugging chatter, and no offer to
+# fetch Wine's Mono or Gecko.
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/linkmere-wine.XXXXXX")
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+cleanup() {
+  wineserver -k 2>/dev/null || true  # this prefix's server only
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+
+echo "Windows: running the tests under Wine"
+wine cmd /c exit >/dev/null 2>&1  # creates the prefix before the first test is timed
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
