@@ -75,7 +75,8 @@ bool MainForm::CheckTargetFrame() {
 }
 
 bool MainForm::NormaliseFileName(std::string& fileName) {
-  fileName = ReplaceAll(TrimSpaces(ToStd(txtFilename_->text())), ForeignSeparator(), std::string(1, PathSeparator));
+  fileName =
+      ReplaceAll(TrimSpaces(ToStd(txtFilename_->text())), ForeignSeparator(), std::string(1, PathSeparator));
   WriteBack(txtFilename_, fileName);
   if (fileName.empty()) return Refuse("You haven't specified a file name for the page.");
   return true;
@@ -90,7 +91,8 @@ bool MainForm::CheckFileNameCharacters(const std::string& fileName) {
 
 // A name that ends in a separator names a folder, not a page.
 bool MainForm::CheckNamePartPresent(const std::string& fileName) {
-  if (LastSeparatorPosition(fileName) == fileName.size()) return Refuse("You haven't specified a valid file name.");
+  if (LastSeparatorPosition(fileName) == fileName.size())
+    return Refuse("You haven't specified a valid file name.");
   return true;
 }
 
@@ -100,10 +102,10 @@ bool MainForm::CheckNamePartPresent(const std::string& fileName) {
 bool MainForm::SettleFolder(std::string& fileName) {
   const std::size_t p = LastSeparatorPosition(fileName);
   if (p == 0) {
-    const MessageAnswer answer = platform_.MessageBox(
-        "The file name you have specified doesn't include a folder." + std::string(CrLf) + "Do you want to use the " +
-            AppTitle + " folder?",
-        MessageIcon::Question, MessageButtons::YesNo);
+    const MessageAnswer answer =
+        platform_.MessageBox("The file name you have specified doesn't include a folder." +
+                                 std::string(CrLf) + "Do you want to use the " + AppTitle + " folder?",
+                             MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return false;
     fileName = JoinPath(platform_.ProgramFolder(), fileName);
     WriteBack(txtFilename_, fileName);
@@ -116,7 +118,8 @@ bool MainForm::SettleFolder(std::string& fileName) {
 }
 
 bool MainForm::CheckNameStart(const std::string& fileName) {
-  if (fileName[LastSeparatorPosition(fileName)] == '.') return Refuse("The specified file name is not valid.");
+  if (fileName[LastSeparatorPosition(fileName)] == '.')
+    return Refuse("The specified file name is not valid.");
   return true;
 }
 

@@ -26,7 +26,8 @@ std::vector<FolderEntry> ReadFolderEntries(const QListWidget& list) {
   std::vector<FolderEntry> entries;
   for (int row = 0; row < list.count(); ++row) {
     const QListWidgetItem* item = list.item(row);
-    entries.push_back({item->data(RawNameRole).toByteArray().toStdString(), item->checkState() == Qt::Checked});
+    entries.push_back(
+        {item->data(RawNameRole).toByteArray().toStdString(), item->checkState() == Qt::Checked});
   }
   return entries;
 }

@@ -13,9 +13,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "settings/LinkmereModule.h"
-#include "settings/Choices.h"
 #include "generator/CreateRun.h"
+#include "settings/Choices.h"
+#include "settings/LinkmereModule.h"
 #include "shared/AppIdentity.h"
 #include "window/FolderItems.h"
 #include "window/LinkLabel.h"
@@ -74,9 +74,10 @@ PageOptions MainForm::ReadOptions() const {
 
 void MainForm::SetEditing(bool enabled) {
   for (QWidget* input : std::initializer_list<QWidget*>{
-           fraSource_, lblFolders_, lstFolders_, chkRoot_, chkSubfolders_, fraTypes_, chkType_[0], chkType_[1],
-           chkType_[2], chkType_[3], fraTarget_, optTarget_[0], optTarget_[1], optTarget_[2], optTarget_[3],
-           txtTargetFrame_, fraDestination_, lblFilename_, txtFilename_, lblTitle_, txtTitle_, chkShowURLs_}) {
+           fraSource_,    lblFolders_,   lstFolders_,   chkRoot_,        chkSubfolders_,  fraTypes_,
+           chkType_[0],   chkType_[1],   chkType_[2],   chkType_[3],     fraTarget_,      optTarget_[0],
+           optTarget_[1], optTarget_[2], optTarget_[3], txtTargetFrame_, fraDestination_, lblFilename_,
+           txtFilename_,  lblTitle_,     txtTitle_,     chkShowURLs_}) {
     input->setEnabled(enabled);
   }
   EnableSelectButtons(enabled);
@@ -155,8 +156,8 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 // Esc presses Cancel whenever it is there to press.
 void MainForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cmdCancel_->isVisibleTo(this) &&
-      cmdCancel_->isEnabled()) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+      cmdCancel_->isVisibleTo(this) && cmdCancel_->isEnabled()) {
     cmdCancel_->click();
     return;
   }

@@ -80,7 +80,8 @@ void MainForm::BuildControls() {
 }
 
 void MainForm::BuildTitleArea() {
-  shpTitle_ = Place(new RoundedShape(QColor(0xFF, 0xFF, 0xC0), Qt::black, this), "shpTitle", 120, 120, 2655, 1695);
+  shpTitle_ =
+      Place(new RoundedShape(QColor(0xFF, 0xFF, 0xC0), Qt::black, this), "shpTitle", 120, 120, 2655, 1695);
 
   lblApp_ = Place(MakeLabel("Title", this), "lblApp", 270, 240, 2385, 330);
   QFont titleFont = Arial(14.25);
@@ -126,7 +127,8 @@ void MainForm::BuildTargetFrame() {
 
 void MainForm::BuildSourceFrame() {
   fraSource_ = Place(new QGroupBox("Favourites list", this), "fraSource", 3000, 120, 4575, 2655);
-  lblFolders_ = Place(MakeLabel("Favourites folders to include:", fraSource_), "lblFolders", 240, 360, 2025, 195);
+  lblFolders_ =
+      Place(MakeLabel("Favourites folders to include:", fraSource_), "lblFolders", 240, 360, 2025, 195);
   SizeToText(lblFolders_);
   lstFolders_ = Place(new QListWidget(fraSource_), "lstFolders", 240, 600, 3255, 1410);
   lstFolders_->setToolTip("Favourites folders to include");
@@ -141,7 +143,8 @@ void MainForm::BuildSourceFrame() {
 }
 
 void MainForm::BuildDestinationFrame() {
-  fraDestination_ = Place(new QGroupBox("Web page to be created", this), "fraDestination", 3000, 2880, 4575, 1695);
+  fraDestination_ =
+      Place(new QGroupBox("Web page to be created", this), "fraDestination", 3000, 2880, 4575, 1695);
   lblFilename_ = Place(MakeLabel("File name:", fraDestination_), "lblFilename", 195, 390, 720, 195);
   lblFilename_->setAlignment(Qt::AlignRight | Qt::AlignTop);
   SizeToText(lblFilename_);
@@ -161,8 +164,8 @@ void MainForm::BuildDestinationFrame() {
 }
 
 void MainForm::BuildButtonsAndProgress() {
-  cmdCreate_ = Place(new QPushButton("Create web page containing my favourites", this), "cmdCreate", 3120, 4800,
-                     3495, 375);
+  cmdCreate_ = Place(new QPushButton("Create web page containing my favourites", this), "cmdCreate", 3120,
+                     4800, 3495, 375);
   cmdExit_ = Place(new QPushButton("Exit", this), "cmdExit", 6720, 4800, 855, 375);
   cmdCancel_ = Place(new QPushButton("Cancel", this), "cmdCancel", 6600, 4800, 975, 375);
   lblCreating_ = Place(MakeLabel("Creating favourites page...", this), "lblCreating", 120, 4740, 1860, 195);
@@ -180,11 +183,11 @@ void MainForm::BuildButtonsAndProgress() {
 }
 
 void MainForm::SetTabOrder() {
-  const std::vector<QWidget*> order = {
-      lstFolders_,    cmdSelect_[0],  cmdSelect_[1],  chkRoot_,       chkSubfolders_, chkType_[0],
-      chkType_[1],    chkType_[2],    chkType_[3],    optTarget_[0],  optTarget_[1],  optTarget_[2],
-      optTarget_[3],  txtTargetFrame_, txtFilename_,  txtTitle_,      chkShowURLs_,   cmdCreate_,
-      cmdExit_,       cmdCancel_};
+  const std::vector<QWidget*> order = {lstFolders_,    cmdSelect_[0],   cmdSelect_[1], chkRoot_,
+                                       chkSubfolders_, chkType_[0],     chkType_[1],   chkType_[2],
+                                       chkType_[3],    optTarget_[0],   optTarget_[1], optTarget_[2],
+                                       optTarget_[3],  txtTargetFrame_, txtFilename_,  txtTitle_,
+                                       chkShowURLs_,   cmdCreate_,      cmdExit_,      cmdCancel_};
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   lstFolders_->setFocus();
 }

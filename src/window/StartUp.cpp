@@ -34,8 +34,8 @@ void MainForm::LoadFavouritesList() {
     }
     if (lstFolders_->count() > 0) lstFolders_->setCurrentRow(0);
   } catch (const std::exception&) {
-    platform_.MessageBox("Sorry, an error occurred while loading the list of favourites.", MessageIcon::Critical,
-                         MessageButtons::Ok);
+    platform_.MessageBox("Sorry, an error occurred while loading the list of favourites.",
+                         MessageIcon::Critical, MessageButtons::Ok);
     platform_.EndProgram();
   }
 }

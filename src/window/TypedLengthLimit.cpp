@@ -48,8 +48,8 @@ void TypedLengthLimit::Enforce(const QString& edited) {
   if (inserted <= room) return;
   // Never keep half of a surrogate pair.
   if (room > 0 && edited[difference.prefix + room - 1].isHighSurrogate()) --room;
-  const QString limited = edited.left(difference.prefix) + edited.mid(difference.prefix, room) +
-                          edited.right(difference.suffix);
+  const QString limited =
+      edited.left(difference.prefix) + edited.mid(difference.prefix, room) + edited.right(difference.suffix);
   edit_->setText(limited);
   edit_->setCursorPosition(static_cast<int>(difference.prefix + room));
 }

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 using CreateCommandTest = WindowTest;
 
-const std::string CreatedQuestion = "The favourites page was created successfully.\r\nDo you want to view it now?";
+const std::string CreatedQuestion =
+    "The favourites page was created successfully.\r\nDo you want to view it now?";
 const std::string FailureIntro = "The following error occurred while creating the favourites page:\r\n\r\n";
 
 // The page of the fixture's favourites with the first start's choices; the
@@ -60,7 +61,8 @@ const std::string DefaultPage =
     " <LI><A HREF=\"mailto:me@example.org\">Mail</A></LI>\r\n"
     "</UL></P>\r\n"
     "\r\n"
-    "<P><HR><I>Page created by <A HREF=\"https://linkmere.example/\" TARGET=\"_top\">Linkmere</A> at {time} on "
+    "<P><HR><I>Page created by <A HREF=\"https://linkmere.example/\" TARGET=\"_top\">Linkmere</A> at {time} "
+    "on "
     "{date}</I><HR></P>\r\n"
     "\r\n"
     "</BODY>\r\n"
@@ -91,9 +93,9 @@ class StandInOpener {
  public:
   explicit StandInOpener(const TempFolder& temp) : noted_(temp / "opened.txt") {
     const std::string folder = temp.MakeFolder("bin");
-    const std::string script = temp.WriteFile(
-        "bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + noted_ + ".part\" && mv \"" + noted_ +
-                            ".part\" \"" + noted_ + "\"\n");
+    const std::string script =
+        temp.WriteFile("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + noted_ + ".part\" && mv \"" +
+                                           noted_ + ".part\" \"" + noted_ + "\"\n");
     fs::permissions(script, fs::perms::owner_all);
     const char* path = std::getenv("PATH");
     oldPath_ = path != nullptr ? path : "";
@@ -151,67 +153,113 @@ struct CreateCase {
 std::vector<CreateCase> CreateCases() {
   const std::string longName(300, 'x');
   return {
-      {.what = "no type of link", .fileName = "{D}/page.htm",
-       .answers = {MessageAnswer::Ok}, .messages = {"You haven't specified any type of link to include."},
-       .fileNameAfter = "{D}/page.htm", .title = "<b>Kept</b>", .titleAfter = "<b>Kept</b>", .noTypes = true},
-      {.what = "a title of brackets and spaces", .fileName = "{D}/page.htm",
-       .answers = {MessageAnswer::Ok}, .messages = {"You haven't specified a title for the page."},
-       .fileNameAfter = "{D}/page.htm", .title = " <> < > ", .titleAfter = ""},
-      {.what = "a tag in the title", .fileName = "{D}/page.htm",
-       .answers = {MessageAnswer::No}, .messages = {CreatedQuestion},
-       .fileNameAfter = "{D}/page.htm", .written = "{D}/page.htm",
-       .title = " My <b>bold</b> links ", .titleAfter = "My  b bold /b  links"},
-      {.what = "a frame name of spaces", .fileName = "{D}/page.htm",
-       .answers = {MessageAnswer::Ok}, .messages = {"You haven't specified a frame in which to open links."},
-       .fileNameAfter = "{D}/page.htm", .namedFrame = "   "},
-      {.what = "a file name of spaces", .fileName = "   ",
-       .answers = {MessageAnswer::Ok}, .messages = {"You haven't specified a file name for the page."},
+      {.what = "no type of link",
+       .fileName = "{D}/page.htm",
+       .answers = {MessageAnswer::Ok},
+       .messages = {"You haven't specified any type of link to include."},
+       .fileNameAfter = "{D}/page.htm",
+       .title = "<b>Kept</b>",
+       .titleAfter = "<b>Kept</b>",
+       .noTypes = true},
+      {.what = "a title of brackets and spaces",
+       .fileName = "{D}/page.htm",
+       .answers = {MessageAnswer::Ok},
+       .messages = {"You haven't specified a title for the page."},
+       .fileNameAfter = "{D}/page.htm",
+       .title = " <> < > ",
+       .titleAfter = ""},
+      {.what = "a tag in the title",
+       .fileName = "{D}/page.htm",
+       .answers = {MessageAnswer::No},
+       .messages = {CreatedQuestion},
+       .fileNameAfter = "{D}/page.htm",
+       .written = "{D}/page.htm",
+       .title = " My <b>bold</b> links ",
+       .titleAfter = "My  b bold /b  links"},
+      {.what = "a frame name of spaces",
+       .fileName = "{D}/page.htm",
+       .answers = {MessageAnswer::Ok},
+       .messages = {"You haven't specified a frame in which to open links."},
+       .fileNameAfter = "{D}/page.htm",
+       .namedFrame = "   "},
+      {.what = "a file name of spaces",
+       .fileName = "   ",
+       .answers = {MessageAnswer::Ok},
+       .messages = {"You haven't specified a file name for the page."},
        .fileNameAfter = ""},
-      {.what = "backslashes typed as separators", .fileName = "  {D}\\links ",
-       .answers = {MessageAnswer::No}, .messages = {CreatedQuestion},
-       .fileNameAfter = "{D}/links.htm", .written = "{D}/links.htm"},
-      {.what = "a star", .fileName = "{D}/a*b.htm",
-       .answers = {MessageAnswer::Ok}, .messages = {"The specified file name is not valid."},
+      {.what = "backslashes typed as separators",
+       .fileName = "  {D}\\links ",
+       .answers = {MessageAnswer::No},
+       .messages = {CreatedQuestion},
+       .fileNameAfter = "{D}/links.htm",
+       .written = "{D}/links.htm"},
+      {.what = "a star",
+       .fileName = "{D}/a*b.htm",
+       .answers = {MessageAnswer::Ok},
+       .messages = {"The specified file name is not valid."},
        .fileNameAfter = "{D}/a*b.htm"},
-      {.what = "a bar", .fileName = "{D}/a|b",
-       .answers = {MessageAnswer::Ok}, .messages = {"The specified file name is not valid."},
+      {.what = "a bar",
+       .fileName = "{D}/a|b",
+       .answers = {MessageAnswer::Ok},
+       .messages = {"The specified file name is not valid."},
        .fileNameAfter = "{D}/a|b"},
-      {.what = "a name ending in the separator", .fileName = "{D}/",
-       .answers = {MessageAnswer::Ok}, .messages = {"You haven't specified a valid file name."},
+      {.what = "a name ending in the separator",
+       .fileName = "{D}/",
+       .answers = {MessageAnswer::Ok},
+       .messages = {"You haven't specified a valid file name."},
        .fileNameAfter = "{D}/"},
-      {.what = "a bare name, program's folder refused", .fileName = "links",
+      {.what = "a bare name, program's folder refused",
+       .fileName = "links",
        .answers = {MessageAnswer::No},
        .messages = {"The file name you have specified doesn't include a folder.\r\nDo you want to use the "
                     "Linkmere folder?"},
        .fileNameAfter = "links"},
-      {.what = "a bare name, program's folder accepted", .fileName = "links",
+      {.what = "a bare name, program's folder accepted",
+       .fileName = "links",
        .answers = {MessageAnswer::Yes, MessageAnswer::No},
        .messages = {"The file name you have specified doesn't include a folder.\r\nDo you want to use the "
                     "Linkmere folder?",
                     CreatedQuestion},
-       .fileNameAfter = "{P}/links.htm", .written = "{P}/links.htm"},
-      {.what = "a folder that does not exist", .fileName = "{D}/missing/links.htm",
-       .answers = {MessageAnswer::Ok}, .messages = {"The specified folder doesn't exist."},
+       .fileNameAfter = "{P}/links.htm",
+       .written = "{P}/links.htm"},
+      {.what = "a folder that does not exist",
+       .fileName = "{D}/missing/links.htm",
+       .answers = {MessageAnswer::Ok},
+       .messages = {"The specified folder doesn't exist."},
        .fileNameAfter = "{D}/missing/links.htm"},
-      {.what = "a folder name too long for the system", .fileName = "{D}/" + longName + "/links.htm",
-       .answers = {MessageAnswer::Ok}, .messages = {"The specified folder doesn't exist."},
+      {.what = "a folder name too long for the system",
+       .fileName = "{D}/" + longName + "/links.htm",
+       .answers = {MessageAnswer::Ok},
+       .messages = {"The specified folder doesn't exist."},
        .fileNameAfter = "{D}/" + longName + "/links.htm"},
       // The root passes the folder check, so the next check is the one that refuses.
-      {.what = "the root as the folder", .fileName = "/.htm",
-       .answers = {MessageAnswer::Ok}, .messages = {"The specified file name is not valid."},
+      {.what = "the root as the folder",
+       .fileName = "/.htm",
+       .answers = {MessageAnswer::Ok},
+       .messages = {"The specified file name is not valid."},
        .fileNameAfter = "/.htm"},
-      {.what = "a name starting with a dot", .fileName = "{D}/.htm",
-       .answers = {MessageAnswer::Ok}, .messages = {"The specified file name is not valid."},
+      {.what = "a name starting with a dot",
+       .fileName = "{D}/.htm",
+       .answers = {MessageAnswer::Ok},
+       .messages = {"The specified file name is not valid."},
        .fileNameAfter = "{D}/.htm"},
-      {.what = "an ordinary file as the folder", .fileName = "{D}/notes.txt/links.htm",
-       .answers = {MessageAnswer::Cancel}, .messages = {FailureIntro + "..."},
+      {.what = "an ordinary file as the folder",
+       .fileName = "{D}/notes.txt/links.htm",
+       .answers = {MessageAnswer::Cancel},
+       .messages = {FailureIntro + "..."},
        .fileNameAfter = "{D}/notes.txt/links.htm"},
-      {.what = "another extension is kept", .fileName = "{D}/page.html",
-       .answers = {MessageAnswer::No}, .messages = {CreatedQuestion},
-       .fileNameAfter = "{D}/page.html", .written = "{D}/page.html"},
-      {.what = "a dot in the folder is no extension", .fileName = "{D}/my.pages/links",
-       .answers = {MessageAnswer::No}, .messages = {CreatedQuestion},
-       .fileNameAfter = "{D}/my.pages/links.htm", .written = "{D}/my.pages/links.htm"},
+      {.what = "another extension is kept",
+       .fileName = "{D}/page.html",
+       .answers = {MessageAnswer::No},
+       .messages = {CreatedQuestion},
+       .fileNameAfter = "{D}/page.html",
+       .written = "{D}/page.html"},
+      {.what = "a dot in the folder is no extension",
+       .fileName = "{D}/my.pages/links",
+       .answers = {MessageAnswer::No},
+       .messages = {CreatedQuestion},
+       .fileNameAfter = "{D}/my.pages/links.htm",
+       .written = "{D}/my.pages/links.htm"},
   };
 }
 
@@ -233,7 +281,8 @@ TEST_F(CreateCommandTest, EachCheckRefusesNormalisesOrSettlesTheInputs) {
     SetText("txtTitle", row.title);
     SetText("txtFilename", expand(row.fileName));
     if (row.noTypes) {
-      for (const char* type : {"chkType0", "chkType1", "chkType2", "chkType3"}) Get<QCheckBox>(type).setChecked(false);
+      for (const char* type : {"chkType0", "chkType1", "chkType2", "chkType3"})
+        Get<QCheckBox>(type).setChecked(false);
     }
     if (!row.namedFrame.empty()) SetText("txtTargetFrame", row.namedFrame);
     platform.dialogs = DialogScript();
@@ -276,7 +325,8 @@ TEST_F(CreateCommandTest, AnExistingPageIsKeptOnNoAndReplacedOnYes) {
   platform.dialogs.Answer(MessageAnswer::No);
   Click("cmdCreate");
   EXPECT_EQ(platform.dialogs.MessageTexts(),
-            (std::vector<std::string>{"The specified file name is already in use.\r\nDo you want to overwrite it?"}));
+            (std::vector<std::string>{
+                "The specified file name is already in use.\r\nDo you want to overwrite it?"}));
   EXPECT_EQ(ReadFileBytes(page), "the old page");
   EXPECT_EQ(ToStd(Get<QLineEdit>("txtFilename").text()), page);
 

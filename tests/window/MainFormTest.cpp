@@ -56,20 +56,20 @@ TEST_F(MainFormTest, TheFolderListHasTheFocusAndTabFollowsTheListedOrder) {
     while (!(widget->focusPolicy() & Qt::TabFocus)) widget = widget->nextInFocusChain();
     order.push_back(widget->objectName());
   }
-  EXPECT_EQ(order, (std::vector<QString>{"lstFolders", "cmdSelect0", "cmdSelect1", "chkRoot", "chkSubfolders",
-                                         "chkType0", "chkType1", "chkType2", "chkType3", "optTarget0",
-                                         "optTarget1", "optTarget2", "optTarget3", "txtTargetFrame",
-                                         "txtFilename", "txtTitle", "chkShowURLs", "cmdCreate", "cmdExit",
-                                         "cmdCancel"}));
+  EXPECT_EQ(order, (std::vector<QString>{"lstFolders",    "cmdSelect0",     "cmdSelect1",  "chkRoot",
+                                         "chkSubfolders", "chkType0",       "chkType1",    "chkType2",
+                                         "chkType3",      "optTarget0",     "optTarget1",  "optTarget2",
+                                         "optTarget3",    "txtTargetFrame", "txtFilename", "txtTitle",
+                                         "chkShowURLs",   "cmdCreate",      "cmdExit",     "cmdCancel"}));
 }
 
 TEST_F(MainFormTest, EditingAndBusyStatesSwitchTheControls) {
   Start();
-  const std::vector<const char*> inputs = {"fraSource", "lblFolders", "lstFolders", "chkRoot", "chkSubfolders",
-                                           "fraTypes", "chkType0", "chkType1", "chkType2", "chkType3",
-                                           "fraTarget", "optTarget0", "optTarget1", "optTarget2", "optTarget3",
-                                           "txtTargetFrame", "fraDestination", "lblFilename", "txtFilename",
-                                           "lblTitle", "txtTitle", "chkShowURLs", "cmdSelect0", "cmdSelect1"};
+  const std::vector<const char*> inputs = {
+      "fraSource",   "lblFolders", "lstFolders", "chkRoot",        "chkSubfolders",  "fraTypes",
+      "chkType0",    "chkType1",   "chkType2",   "chkType3",       "fraTarget",      "optTarget0",
+      "optTarget1",  "optTarget2", "optTarget3", "txtTargetFrame", "fraDestination", "lblFilename",
+      "txtFilename", "lblTitle",   "txtTitle",   "chkShowURLs",    "cmdSelect0",     "cmdSelect1"};
   for (const bool editing : {false, true}) {
     SCOPED_TRACE(editing ? "editing" : "busy");
     form->SetEditing(editing);
