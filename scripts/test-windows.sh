@@ -10,8 +10,11 @@ cd "$(dirname "$0")/.."
 build_dir=${1:-build-windows}
 
 packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
-if ! scripts/install-deps.sh "${packages[@]}" ||
-   ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/dev/null; then
+have_tools() {
+  command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null &&
+    [ -f /usr/src/googletest/CMakeLists.txt ]
+}
+if ! have_tools && { ! scripts/install-deps.sh "${packages[@]}" || ! have_tools; }; then
   echo "Windows tests SKIPPED: the mingw-w64 cross-compiler or Wine could not be installed."
   exit 0
 fi
