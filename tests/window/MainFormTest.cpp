@@ -32,7 +32,7 @@ TEST_F(MainFormTest, WindowAndControlsSitWhereTheTableOfTwipsPutsThem) {
   EXPECT_EQ(form->size(), QSize(512, 351));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_FALSE(form->windowIcon().isNull());
+  EXPECT_FALSE(form->windowIcon().pixmap(32, 32).isNull());
 
   EXPECT_EQ(Get<QGroupBox>("fraSource").geometry(), Twips(3000, 120, 4575, 2655));
   EXPECT_EQ(Get<QListWidget>("lstFolders").geometry(), Twips(240, 600, 3255, 1410));
