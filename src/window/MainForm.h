@@ -26,9 +26,9 @@ class RoundedShape;
 // host of the create runs it starts.
 //
 // Every control's object name is its name below without the trailing
-// underscore; the members of a group carry their index right after the
-// name: "chkType0" to "chkType3", "optTarget0" to "optTarget3",
-// "cmdSelect0" (All) and "cmdSelect1" (None), "lblInfo0" and "lblInfo1".
+// underscore; the members of a group carry their index in brackets:
+// "chkType(0)" to "chkType(3)", "optTarget(0)" to "optTarget(3)",
+// "cmdSelect(0)" (All) and "cmdSelect(1)" (None), "lblInfo(0)" and "lblInfo(1)".
 class MainForm : public QWidget, public RunHost {
   Q_OBJECT
 

@@ -88,8 +88,8 @@ void MainForm::BuildTitleArea() {
   titleFont.setBold(true);
   lblApp_->setFont(titleFont);
 
-  lblInfo_[0] = Place(MakeLabel(Byline, this), "lblInfo0", 270, 600, 1290, 210);
-  lblInfo_[1] = Place(MakeLabel("This program is freeware.", this), "lblInfo1", 270, 810, 1890, 210);
+  lblInfo_[0] = Place(MakeLabel(Byline, this), "lblInfo(0)", 270, 600, 1290, 210);
+  lblInfo_[1] = Place(MakeLabel("This program is freeware.", this), "lblInfo(1)", 270, 810, 1890, 210);
   for (QLabel* info : lblInfo_) SizeToText(info);
 
   lblWeb_ = Place(new LinkLabel(this), "lblWeb", 270, 1080, 2295, 720);
@@ -109,18 +109,18 @@ void MainForm::BuildTitleArea() {
 
 void MainForm::BuildTypesFrame() {
   fraTypes_ = Place(new QGroupBox("Types of link to include", this), "fraTypes", 120, 2040, 2655, 975);
-  chkType_[0] = Place(new QCheckBox("Web sites", fraTypes_), "chkType0", 240, 300, 1215, 255);
-  chkType_[1] = Place(new QCheckBox("FTP sites", fraTypes_), "chkType1", 240, 600, 1215, 255);
-  chkType_[2] = Place(new QCheckBox("Local files", fraTypes_), "chkType2", 1440, 300, 1095, 255);
-  chkType_[3] = Place(new QCheckBox("Others", fraTypes_), "chkType3", 1440, 600, 1095, 255);
+  chkType_[0] = Place(new QCheckBox("Web sites", fraTypes_), "chkType(0)", 240, 300, 1215, 255);
+  chkType_[1] = Place(new QCheckBox("FTP sites", fraTypes_), "chkType(1)", 240, 600, 1215, 255);
+  chkType_[2] = Place(new QCheckBox("Local files", fraTypes_), "chkType(2)", 1440, 300, 1095, 255);
+  chkType_[3] = Place(new QCheckBox("Others", fraTypes_), "chkType(3)", 1440, 600, 1095, 255);
 }
 
 void MainForm::BuildTargetFrame() {
   fraTarget_ = Place(new QGroupBox("Where to open links", this), "fraTarget", 120, 3120, 2655, 1455);
-  optTarget_[0] = Place(new QRadioButton("In the same place", fraTarget_), "optTarget0", 240, 300, 1695, 255);
-  optTarget_[1] = Place(new QRadioButton("In the top frame", fraTarget_), "optTarget1", 240, 540, 1815, 255);
-  optTarget_[2] = Place(new QRadioButton("In a new window", fraTarget_), "optTarget2", 240, 780, 1695, 255);
-  optTarget_[3] = Place(new QRadioButton("In the frame:", fraTarget_), "optTarget3", 240, 1020, 1215, 255);
+  optTarget_[0] = Place(new QRadioButton("In the same place", fraTarget_), "optTarget(0)", 240, 300, 1695, 255);
+  optTarget_[1] = Place(new QRadioButton("In the top frame", fraTarget_), "optTarget(1)", 240, 540, 1815, 255);
+  optTarget_[2] = Place(new QRadioButton("In a new window", fraTarget_), "optTarget(2)", 240, 780, 1695, 255);
+  optTarget_[3] = Place(new QRadioButton("In the frame:", fraTarget_), "optTarget(3)", 240, 1020, 1215, 255);
   txtTargetFrame_ = Place(new QLineEdit(fraTarget_), "txtTargetFrame", 1440, 1020, 975, 285);
   txtTargetFrame_->setToolTip("Name of frame in which to open links");
 }
@@ -133,9 +133,9 @@ void MainForm::BuildSourceFrame() {
   lstFolders_ = Place(new QListWidget(fraSource_), "lstFolders", 240, 600, 3255, 1410);
   lstFolders_->setToolTip("Favourites folders to include");
   lstFolders_->setSelectionMode(QAbstractItemView::SingleSelection);
-  cmdSelect_[0] = Place(new QPushButton("All", fraSource_), "cmdSelect0", 3600, 600, 735, 255);
+  cmdSelect_[0] = Place(new QPushButton("All", fraSource_), "cmdSelect(0)", 3600, 600, 735, 255);
   cmdSelect_[0]->setToolTip("Include all the above favourites folders");
-  cmdSelect_[1] = Place(new QPushButton("None", fraSource_), "cmdSelect1", 3600, 960, 735, 255);
+  cmdSelect_[1] = Place(new QPushButton("None", fraSource_), "cmdSelect(1)", 3600, 960, 735, 255);
   cmdSelect_[1]->setToolTip("Include none of the above favourites folders");
   chkRoot_ = Place(new QCheckBox("Include root folder", fraSource_), "chkRoot", 240, 2160, 1815, 255);
   chkSubfolders_ =

@@ -281,7 +281,7 @@ TEST_F(CreateCommandTest, EachCheckRefusesNormalisesOrSettlesTheInputs) {
     SetText("txtTitle", row.title);
     SetText("txtFilename", expand(row.fileName));
     if (row.noTypes) {
-      for (const char* type : {"chkType0", "chkType1", "chkType2", "chkType3"})
+      for (const char* type : {"chkType(0)", "chkType(1)", "chkType(2)", "chkType(3)"})
         Get<QCheckBox>(type).setChecked(false);
     }
     if (!row.namedFrame.empty()) SetText("txtTargetFrame", row.namedFrame);

@@ -36,7 +36,7 @@ TEST_F(MainFormTest, WindowAndControlsSitWhereTheTableOfTwipsPutsThem) {
 
   EXPECT_EQ(Get<QGroupBox>("fraSource").geometry(), Twips(3000, 120, 4575, 2655));
   EXPECT_EQ(Get<QListWidget>("lstFolders").geometry(), Twips(240, 600, 3255, 1410));
-  EXPECT_EQ(Get<QRadioButton>("optTarget3").geometry(), Twips(240, 1020, 1215, 255));
+  EXPECT_EQ(Get<QRadioButton>("optTarget(3)").geometry(), Twips(240, 1020, 1215, 255));
   EXPECT_EQ(Get<QLineEdit>("txtTitle").geometry(), Twips(1080, 720, 3255, 285));
   // Exit and Cancel share a place; only one of them is ever shown.
   EXPECT_EQ(Get<QPushButton>("cmdExit").geometry(), Twips(6720, 4800, 855, 375));
@@ -56,10 +56,10 @@ TEST_F(MainFormTest, TheFolderListHasTheFocusAndTabFollowsTheListedOrder) {
     while (!(widget->focusPolicy() & Qt::TabFocus)) widget = widget->nextInFocusChain();
     order.push_back(widget->objectName());
   }
-  EXPECT_EQ(order, (std::vector<QString>{"lstFolders",    "cmdSelect0",     "cmdSelect1",  "chkRoot",
-                                         "chkSubfolders", "chkType0",       "chkType1",    "chkType2",
-                                         "chkType3",      "optTarget0",     "optTarget1",  "optTarget2",
-                                         "optTarget3",    "txtTargetFrame", "txtFilename", "txtTitle",
+  EXPECT_EQ(order, (std::vector<QString>{"lstFolders",    "cmdSelect(0)",     "cmdSelect(1)",  "chkRoot",
+                                         "chkSubfolders", "chkType(0)",       "chkType(1)",    "chkType(2)",
+                                         "chkType(3)",      "optTarget(0)",     "optTarget(1)",  "optTarget(2)",
+                                         "optTarget(3)",    "txtTargetFrame", "txtFilename", "txtTitle",
                                          "chkShowURLs",   "cmdCreate",      "cmdExit",     "cmdCancel"}));
 }
 
@@ -67,9 +67,9 @@ TEST_F(MainFormTest, EditingAndBusyStatesSwitchTheControls) {
   Start();
   const std::vector<const char*> inputs = {
       "fraSource",   "lblFolders", "lstFolders", "chkRoot",        "chkSubfolders",  "fraTypes",
-      "chkType0",    "chkType1",   "chkType2",   "chkType3",       "fraTarget",      "optTarget0",
-      "optTarget1",  "optTarget2", "optTarget3", "txtTargetFrame", "fraDestination", "lblFilename",
-      "txtFilename", "lblTitle",   "txtTitle",   "chkShowURLs",    "cmdSelect0",     "cmdSelect1"};
+      "chkType(0)",    "chkType(1)",   "chkType(2)",   "chkType(3)",       "fraTarget",      "optTarget(0)",
+      "optTarget(1)",  "optTarget(2)", "optTarget(3)", "txtTargetFrame", "fraDestination", "lblFilename",
+      "txtFilename", "lblTitle",   "txtTitle",   "chkShowURLs",    "cmdSelect(0)",     "cmdSelect(1)"};
   for (const bool editing : {false, true}) {
     SCOPED_TRACE(editing ? "editing" : "busy");
     form->SetEditing(editing);
@@ -87,9 +87,9 @@ TEST_F(MainFormTest, AllAndNoneTickAndUntickEveryFolder) {
   Start();
   auto& list = Get<QListWidget>("lstFolders");
   list.item(1)->setCheckState(Qt::Unchecked);
-  Click("cmdSelect0");
+  Click("cmdSelect(0)");
   for (int row = 0; row < list.count(); ++row) EXPECT_EQ(list.item(row)->checkState(), Qt::Checked);
-  Click("cmdSelect1");
+  Click("cmdSelect(1)");
   for (int row = 0; row < list.count(); ++row) EXPECT_EQ(list.item(row)->checkState(), Qt::Unchecked);
 }
 
@@ -98,17 +98,17 @@ TEST_F(MainFormTest, WithAnEmptyListAllAndNoneStayDisabledInBothStates) {
   Start();
   for (const bool editing : {false, true}) {
     form->SetEditing(editing);
-    EXPECT_FALSE(Get<QPushButton>("cmdSelect0").isEnabled());
-    EXPECT_FALSE(Get<QPushButton>("cmdSelect1").isEnabled());
+    EXPECT_FALSE(Get<QPushButton>("cmdSelect(0)").isEnabled());
+    EXPECT_FALSE(Get<QPushButton>("cmdSelect(1)").isEnabled());
   }
 }
 
 TEST_F(MainFormTest, TypingOneCharacterIntoTheFrameBoxChoosesInTheFrame) {
   Start();
-  ASSERT_TRUE(Get<QRadioButton>("optTarget0").isChecked());
+  ASSERT_TRUE(Get<QRadioButton>("optTarget(0)").isChecked());
   QTest::keyClicks(&Get<QLineEdit>("txtTargetFrame"), "x");
-  EXPECT_TRUE(Get<QRadioButton>("optTarget3").isChecked());
-  EXPECT_FALSE(Get<QRadioButton>("optTarget0").isChecked());
+  EXPECT_TRUE(Get<QRadioButton>("optTarget(3)").isChecked());
+  EXPECT_FALSE(Get<QRadioButton>("optTarget(0)").isChecked());
 }
 
 TEST_F(MainFormTest, EnterNeverPressesCreate) {
@@ -171,10 +171,10 @@ TEST_F(MainFormTest, ClosingByExitOrByTheCloseBoxSavesEveryChoice) {
     SCOPED_TRACE(byCloseBox ? "close box" : "Exit");
     Start();
     Get<QCheckBox>("chkRoot").setChecked(false);
-    Get<QCheckBox>("chkType0").setChecked(false);
-    Get<QCheckBox>("chkType2").setChecked(true);
+    Get<QCheckBox>("chkType(0)").setChecked(false);
+    Get<QCheckBox>("chkType(2)").setChecked(true);
     SetText("txtTargetFrame", "side");
-    Get<QRadioButton>("optTarget2").setChecked(true);
+    Get<QRadioButton>("optTarget(2)").setChecked(true);
     SetText("txtFilename", "  /srv/www/links.htm ");
     SetText("txtTitle", byCloseBox ? "Bookmarks" : "Tom & Jerry");
     Get<QCheckBox>("chkShowURLs").setChecked(true);

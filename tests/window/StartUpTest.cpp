@@ -40,11 +40,11 @@ TEST_F(StartUpTest, FirstStartListsTheFoldersTickedWithEveryDefault) {
   const auto& list = Get<QListWidget>("lstFolders");
   EXPECT_EQ(ListedNames(list), (std::vector<std::string>{"Alpha", "beta & co", "Gamma"}));
   EXPECT_EQ(list.currentRow(), 0);
-  EXPECT_TRUE(Get<QRadioButton>("optTarget0").isChecked());
+  EXPECT_TRUE(Get<QRadioButton>("optTarget(0)").isChecked());
   EXPECT_EQ(form->ReadOptions(), FirstStartChoices(platform.programFolder));
   EXPECT_EQ(form->FavouritesRoot(), favourites);
-  EXPECT_TRUE(Get<QPushButton>("cmdSelect0").isEnabled());
-  EXPECT_TRUE(Get<QPushButton>("cmdSelect1").isEnabled());
+  EXPECT_TRUE(Get<QPushButton>("cmdSelect(0)").isEnabled());
+  EXPECT_TRUE(Get<QPushButton>("cmdSelect(1)").isEnabled());
   EXPECT_TRUE(platform.dialogs.Messages().empty());
 }
 
@@ -68,8 +68,8 @@ TEST_F(StartUpTest, StoredChoicesComeBackAndTheStoredTargetWinsOverTheFrameName)
 
   Start();
 
-  EXPECT_TRUE(Get<QRadioButton>("optTarget1").isChecked());
-  EXPECT_FALSE(Get<QRadioButton>("optTarget3").isChecked());
+  EXPECT_TRUE(Get<QRadioButton>("optTarget(1)").isChecked());
+  EXPECT_FALSE(Get<QRadioButton>("optTarget(3)").isChecked());
   PageOptions expected;
   expected.linkTypes.included = {false, false, true, false};
   expected.target = LinkTarget::TopFrame;
@@ -85,7 +85,7 @@ TEST_F(StartUpTest, AStoredFrameNameWithoutATargetChoosesTheNamedFrame) {
   platform.StorePut(AppTitle, "Defaults", "Target Frame", "main");
   platform.StorePut(AppTitle, "Defaults", "Target", "3");
   Start();
-  EXPECT_TRUE(Get<QRadioButton>("optTarget3").isChecked());
+  EXPECT_TRUE(Get<QRadioButton>("optTarget(3)").isChecked());
   EXPECT_EQ(Get<QLineEdit>("txtTargetFrame").text(), "main");
 }
 
@@ -110,8 +110,8 @@ TEST_F(StartUpTest, AFavouritesFolderWithoutSubfoldersGivesAnEmptyListWithAllAnd
   platform.favouritesFolder = temp.MakeFolder("Empty");
   Start();
   EXPECT_EQ(Get<QListWidget>("lstFolders").count(), 0);
-  EXPECT_FALSE(Get<QPushButton>("cmdSelect0").isEnabled());
-  EXPECT_FALSE(Get<QPushButton>("cmdSelect1").isEnabled());
+  EXPECT_FALSE(Get<QPushButton>("cmdSelect(0)").isEnabled());
+  EXPECT_FALSE(Get<QPushButton>("cmdSelect(1)").isEnabled());
 }
 
 TEST_F(StartUpTest, WithoutAFavouritesFolderTheUserIsAskedForIt) {

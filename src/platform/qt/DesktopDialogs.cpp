@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -77,10 +78,18 @@ MessageAnswer DesktopPlatform::MessageBox(const std::string& text, MessageIcon i
 }
 
 std::string DesktopPlatform::PromptText(const std::string& prompt) {
-  bool accepted = false;
-  const QString text = QInputDialog::getText(DialogParent(), QString::fromUtf8(AppTitle), ToQt(prompt),
-                                             QLineEdit::Normal, QString(), &accepted);
-  return accepted ? text.toStdString() : std::string();
+  QInputDialog dialog(DialogParent());
+  dialog.setWindowTitle(QString::fromUtf8(AppTitle));
+  dialog.setLabelText(ToQt(prompt));
+  // A long question wraps instead of stretching the box across the screen,
+  // and a path in it is never taken for markup.
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+  }
+  dialog.setMinimumWidth(440);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.textValue().toStdString();
 }
 
 void DesktopPlatform::PumpEvents() { QCoreApplication::processEvents(); }
