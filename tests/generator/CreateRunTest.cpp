@@ -9,6 +9,7 @@
 #include "generator/PageDocument.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingHost.h"
+#include "support/SystemDifferences.h"
 #include "support/TempFolder.h"
 
 namespace linkmere {
@@ -16,6 +17,7 @@ namespace {
 
 using testing::FakePlatform;
 using testing::NativePath;
+using testing::PathOfFailure;
 using testing::ReadFileBytes;
 using testing::RecordingHost;
 using testing::TempFolder;
@@ -194,8 +196,9 @@ TEST_F(CreateRunTest, AFolderRemovedBeforeTheRunFailsItsSection) {
   platform.dialogs.Answer(MessageAnswer::Cancel);
   Run();
   ASSERT_EQ(platform.dialogs.Messages().size(), 1u);
-  EXPECT_EQ(platform.dialogs.Messages()[0].text,
-            FailureIntro + "No such file or directory: " + (favourites / "Gone"));
+  const std::string& text = platform.dialogs.Messages()[0].text;
+  EXPECT_TRUE(text.starts_with(FailureIntro)) << text;
+  EXPECT_EQ(PathOfFailure(text), favourites / "Gone");
   EXPECT_FALSE(platform.FileExists(options.fileName));
 }
 

@@ -6,12 +6,15 @@
 #include "generator/FavouritesReader.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingHost.h"
+#include "support/SystemDifferences.h"
 #include "support/TempFolder.h"
 
 namespace linkmere {
 namespace {
 
 using testing::FakePlatform;
+using testing::CanLinkFolders;
+using testing::FileNamesMayHoldMarkupCharacters;
 using testing::NativePath;
 using testing::RecordingHost;
 using testing::TempFolder;
@@ -89,6 +92,7 @@ TEST_F(FavouritesReaderTest, IndentsByDepth) {
 }
 
 TEST_F(FavouritesReaderTest, EscapesNamesAndAddresses) {
+  if (!FileNamesMayHoldMarkupCharacters()) GTEST_SKIP() << "this system's file names cannot hold < > \"";
   const std::string folder = favourites.MakeFolder("News");
   favourites.WriteShortcut("News/A & B.url", "http://ab/?x=1&y=2");
   favourites.WriteShortcut("News/x.url", "http://x/");
@@ -215,6 +219,7 @@ TEST_F(FavouritesReaderTest, AMissingTopLevelFolderFailsTheWalk) {
 }
 
 TEST_F(FavouritesReaderTest, EscapesFolderNamesButShowsThemPlainAsProgress) {
+  if (!FileNamesMayHoldMarkupCharacters()) GTEST_SKIP() << "this system's file names cannot hold < > \"";
   favourites.WriteShortcut("News/R&D <\"x\">/a.url", "http://a/");
   EXPECT_EQ(Walk("News"),
             " <LI><B>R&amp;D &lt;&quot;x&quot;&gt;</B>\r\n"
@@ -225,6 +230,7 @@ TEST_F(FavouritesReaderTest, EscapesFolderNamesButShowsThemPlainAsProgress) {
 }
 
 TEST_F(FavouritesReaderTest, SkipsLinksBackUpTheWalkAndFollowsOthers) {
+  if (!CanLinkFolders()) GTEST_SKIP() << "folder links cannot be made here";
   favourites.WriteShortcut("Arts/a.url", "http://a/");
   favourites.WriteShortcut("News/n.url", "http://n/");
   favourites.WriteShortcut("News/Sport/s.url", "http://s/");

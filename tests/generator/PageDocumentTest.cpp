@@ -6,12 +6,14 @@
 #include "generator/PageDocument.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingHost.h"
+#include "support/SystemDifferences.h"
 #include "support/TempFolder.h"
 
 namespace linkmere {
 namespace {
 
 using testing::FakePlatform;
+using testing::FileNamesMayHoldMarkupCharacters;
 using testing::RecordingHost;
 using testing::TempFolder;
 
@@ -65,6 +67,7 @@ TEST_F(PageSections, EmptyFolderAddsNoSection) {
 }
 
 TEST_F(PageSections, FolderHeadingIsEscaped) {
+  if (!FileNamesMayHoldMarkupCharacters()) GTEST_SKIP() << "this system's file names cannot hold < and >";
   favourites.WriteShortcut("R&D <x>/a.url", "http://a/");
   FavouritesReader reader(platform, host, options, favourites.Path());
   BuildFolderSection(reader, "R&D <x>", body);

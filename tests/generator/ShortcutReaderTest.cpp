@@ -5,12 +5,14 @@
 
 #include "generator/ShortcutReader.h"
 #include "support/FakePlatform.h"
+#include "support/SystemDifferences.h"
 #include "support/TempFolder.h"
 
 namespace linkmere {
 namespace {
 
 using testing::FakePlatform;
+using testing::SystemAddress;
 using testing::TempFolder;
 
 LinkTypeSet AllTypes() { return LinkTypeSet{{true, true, true, true}}; }
@@ -55,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"non-UTF-8 bytes pass unchanged", "URL=http://a/caf\xE9\r\n", "http://a/caf\xE9"},
         AddressCase{"wide section decoded",
                     "URL=http://a/???\r\n[InternetShortcut.W]\r\nURL=http://a/+ZeVnLIqe-\r\n",
-                    "http://a/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
+                    SystemAddress("http://a/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E")},
         AddressCase{"wide section name in any case",
-                    "URL=http://a/?\r\n[internetshortcut.w]\r\nURL=+AOk-\r\n", "\xC3\xA9"},
+                    "URL=http://a/?\r\n[internetshortcut.w]\r\nURL=+AOk-\r\n", SystemAddress("\xC3\xA9")},
         AddressCase{"wide value that does not decode",
                     "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=http://a/+2D3-\r\n", "http://a/?"},
         AddressCase{"wide value decoding to a space",
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SampleCase {
   const char* file;
-  const char* address;
+  std::string address;
 };
 
 class ReadsSample : public ::testing::TestWithParam<SampleCase> {};
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SampleCase{"ie-classic.url", "http://www.example.com/"},
         SampleCase{"property-section-first.url", "https://docs.example.org/guide?page=2&lang=en"},
-        SampleCase{"unicode-address.url", "http://www.example.com/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
+        SampleCase{"unicode-address.url",
+                   SystemAddress("http://www.example.com/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E")},
         SampleCase{"linux-line-ends.url", "https://lf.example.net/notes"},
         SampleCase{"utf8-bom.url", "ftp://files.example.net/pub/"},
         SampleCase{"lower-case-key.url", "mailto:someone@example.org"}, SampleCase{"empty-address.url", ""}));
