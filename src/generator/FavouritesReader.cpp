@@ -50,7 +50,12 @@ FavouritesReader::FavouritesReader(Platform& platform, RunHost& host, const Page
       targetAttribute_(TargetAttribute(options)) {}
 
 void FavouritesReader::ListFolderLinks(const std::string& folder, std::size_t depth, std::string& out) {
-  for (const std::string& fileName : platform_.ListShortcutFiles(folder)) {
+  AppendLinks(folder, platform_.ListShortcutFiles(folder), depth, out);
+}
+
+void FavouritesReader::AppendLinks(const std::string& folder, const std::vector<std::string>& shortcutFiles,
+                                   std::size_t depth, std::string& out) {
+  for (const std::string& fileName : shortcutFiles) {
     const std::string address = ReadShortcut(platform_, JoinPath(folder, fileName), options_.linkTypes);
     if (!address.empty()) AppendLinkLine(LinkName(fileName), address, depth, out);
   }
@@ -86,9 +91,10 @@ void FavouritesReader::Walk(const std::string& folder, std::size_t depth, std::s
   host_.PumpEvents();
   if (host_.IsCancelRequested()) return;
 
-  ListFolderLinks(folder, depth, out);
+  const FolderListing listing = platform_.ListFolder(folder);
+  AppendLinks(folder, listing.shortcutFiles, depth, out);
   if (!options_.includeSubfolders) return;
-  for (const std::string& subfolder : platform_.ListSubfolders(folder)) {
+  for (const std::string& subfolder : listing.subfolders) {
     const FolderIdentity identity = platform_.IdentifyFolder(subfolder);
     if (IsOnWalkPath(identity)) continue;  // a link back up the tree
     AppendFolderItem(subfolder, identity, depth, out);

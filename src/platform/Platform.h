@@ -41,6 +41,12 @@ struct FolderIdentity {
   bool operator==(const FolderIdentity&) const = default;
 };
 
+// One folder's entries of interest, as ListShortcutFiles and ListSubfolders give them.
+struct FolderListing {
+  std::vector<std::string> shortcutFiles;
+  std::vector<std::string> subfolders;
+};
+
 // Everything the program takes from the operating system and the GUI run
 // time. Text is the system's own bytes throughout: names and file contents
 // are never decoded or re-encoded on their way to the page. Unless said
@@ -55,6 +61,9 @@ class Platform {
   virtual std::vector<std::string> ListShortcutFiles(const std::string& folder) = 0;
   // Full paths of the immediate subfolders of `folder`, hidden ones left out; ascending name order.
   virtual std::vector<std::string> ListSubfolders(const std::string& folder) = 0;
+  // Both lists from one reading of `folder`: a walk needs both, and reading a
+  // folder costs far more than sorting out its entries.
+  virtual FolderListing ListFolder(const std::string& folder) = 0;
   // The identity of the folder `path` leads to, links followed.
   virtual FolderIdentity IdentifyFolder(const std::string& path) = 0;
   // The whole file, byte for byte.

@@ -20,6 +20,14 @@ std::vector<std::string> FakePlatform::ListSubfolders(const std::string& folder)
   return NativePlatform::ListSubfolders(folder);
 }
 
+// One reading of a folder stands for both of its listings: a failure
+// injected into either of them fails it.
+FolderListing FakePlatform::ListFolder(const std::string& folder) {
+  Before("ListShortcutFiles", folder);
+  Before("ListSubfolders", folder);
+  return NativePlatform::ListFolder(folder);
+}
+
 FolderIdentity FakePlatform::IdentifyFolder(const std::string& path) {
   Before("IdentifyFolder", path);
   return NativePlatform::IdentifyFolder(path);

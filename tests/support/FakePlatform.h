@@ -42,6 +42,7 @@ class FakePlatform : public NativePlatform {
 
   std::vector<std::string> ListShortcutFiles(const std::string& folder) override;
   std::vector<std::string> ListSubfolders(const std::string& folder) override;
+  FolderListing ListFolder(const std::string& folder) override;
   FolderIdentity IdentifyFolder(const std::string& path) override;
   std::string ReadWholeFile(const std::string& path) override;
   void DeleteFile(const std::string& path) override;

@@ -78,6 +78,22 @@ std::vector<std::string> NativePlatform::ListSubfolders(const std::string& folde
   return names;
 }
 
+FolderListing NativePlatform::ListFolder(const std::string& folder) {
+  FolderListing listing;
+  std::vector<std::string> subfolderNames;
+  ForEachVisibleEntry(folder, [&](const dirent& entry, EntryKind kind) {
+    if (kind == EntryKind::Folder) {
+      subfolderNames.emplace_back(entry.d_name);
+    } else if (kind == EntryKind::File && HasShortcutExtension(entry.d_name)) {
+      listing.shortcutFiles.emplace_back(entry.d_name);
+    }
+  });
+  std::sort(listing.shortcutFiles.begin(), listing.shortcutFiles.end(), NameOrder);
+  std::sort(subfolderNames.begin(), subfolderNames.end(), NameOrder);
+  for (const auto& name : subfolderNames) listing.subfolders.push_back(JoinPath(folder, name));
+  return listing;
+}
+
 FolderIdentity NativePlatform::IdentifyFolder(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) ThrowSystemError(errno, path);

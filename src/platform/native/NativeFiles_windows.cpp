@@ -75,6 +75,22 @@ std::vector<std::string> NativePlatform::ListSubfolders(const std::string& folde
   return names;
 }
 
+FolderListing NativePlatform::ListFolder(const std::string& folder) {
+  FolderListing listing;
+  std::vector<std::string> subfolderNames;
+  ForEachVisibleEntry(folder, [&](std::string name, DWORD attributes) {
+    if (IsFolder(attributes)) {
+      subfolderNames.push_back(std::move(name));
+    } else if (HasShortcutExtension(name)) {
+      listing.shortcutFiles.push_back(std::move(name));
+    }
+  });
+  std::sort(listing.shortcutFiles.begin(), listing.shortcutFiles.end(), NameOrder);
+  std::sort(subfolderNames.begin(), subfolderNames.end(), NameOrder);
+  for (const auto& name : subfolderNames) listing.subfolders.push_back(JoinPath(folder, name));
+  return listing;
+}
+
 FolderIdentity NativePlatform::IdentifyFolder(const std::string& path) {
   // Backup semantics: the only way to open a folder; links and junctions are followed.
   const HANDLE folder = ::CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,

@@ -20,6 +20,7 @@ class NativePlatform : public Platform {
 
   std::vector<std::string> ListShortcutFiles(const std::string& folder) override;
   std::vector<std::string> ListSubfolders(const std::string& folder) override;
+  FolderListing ListFolder(const std::string& folder) override;
   FolderIdentity IdentifyFolder(const std::string& path) override;
   std::string ReadWholeFile(const std::string& path) override;
   bool FileExists(const std::string& path) override;

@@ -47,15 +47,23 @@ TEST_F(LinuxFolder, ListsVisibleSubfoldersAsFullPathsInNameOrder) {
                                       folder / "LinkDir", folder / "News"}));
 }
 
+TEST_F(LinuxFolder, ListsBothFromOneReadingAsTheTwoListingsDo) {
+  const FolderListing listing = platform.ListFolder(folder.Path());
+  EXPECT_EQ(listing.shortcutFiles, platform.ListShortcutFiles(folder.Path()));
+  EXPECT_EQ(listing.subfolders, platform.ListSubfolders(folder.Path()));
+}
+
 TEST_F(LinuxFolder, ListingAFolderThatCannotBeReadFails) {
   const struct {
     std::string path;
     std::string reason;
   } cases[] = {{folder / "missing", "No such file or directory"}, {folder / "c.txt", "Not a directory"}};
   for (const auto& c : cases) {
-    for (const bool subfolders : {false, true}) {
+    for (const int listing : {0, 1, 2}) {
       try {
-        subfolders ? platform.ListSubfolders(c.path) : platform.ListShortcutFiles(c.path);
+        if (listing == 0) platform.ListShortcutFiles(c.path);
+        if (listing == 1) platform.ListSubfolders(c.path);
+        if (listing == 2) platform.ListFolder(c.path);
         ADD_FAILURE() << c.path << " was listed";
       } catch (const PlatformError& failure) {
         EXPECT_EQ(std::string(failure.what()), c.reason + ": " + c.path);
