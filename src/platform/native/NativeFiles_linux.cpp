@@ -111,10 +111,11 @@ std::string NativePlatform::ReadWholeFile(const std::string& path) {
     ::close(file);
     ThrowSystemError(error, path);
   }
-  // One byte more than the file holds, so that the read that finds its end
-  // needs no second allocation.
+  // Room for one byte more than the file holds: a read that stops short at
+  // its size has met the end, so no further read is needed to find it.
+  const auto size = static_cast<std::size_t>(info.st_size);
   std::string contents;
-  contents.resize(static_cast<std::size_t>(info.st_size) + 1);
+  contents.resize(size + 1);
   std::size_t filled = 0;
   while (true) {
     if (filled == contents.size()) contents.resize(contents.size() * 2);  // it grew meanwhile
@@ -127,6 +128,7 @@ std::string NativePlatform::ReadWholeFile(const std::string& path) {
     }
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
+    if (filled == size) break;
   }
   ::close(file);
   contents.resize(filled);
