@@ -17,17 +17,48 @@ std::string_view TrimSpacesView(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The line's first character other than a space; a space when there is none.
+char FirstNonSpace(std::string_view line) {
+  const auto first = std::find_if(line.begin(), line.end(), [](char c) { return c != ' '; });
+  return first == line.end() ? ' ' : *first;
+}
+
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
-  return text.size() == lowerCase.size() && ToLowerAscii(text) == lowerCase;
+  return text.size() == lowerCase.size() &&
+         std::equal(text.begin(), text.end(), lowerCase.begin(), [](char a, char b) { return LowerAscii(a) == b; });
 }
 
-// Up to the first carriage return or line feed, or all of the text.
-std::size_t LineLength(std::string_view text) {
-  const auto end = std::find_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
-  return static_cast<std::size_t>(end - text.begin());
-}
+// The lines of a text, split at every carriage return and every line feed.
+// Each kind of line end is looked for (a fast search) only once the lines
+// have passed the one found last, so that every byte is searched once.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : text_(text), carriageReturn_(Find('\r', 0)), lineFeed_(Find('\n', 0)) {}
 
-// "[name]", spaces around it allowed; nothing when the line is no section header.
+  // The next line; false after the last one.
+  bool Next(std::string_view& line) {
+    if (start_ >= text_.size()) return false;
+    if (carriageReturn_ < start_) carriageReturn_ = Find('\r', start_);
+    if (lineFeed_ < start_) lineFeed_ = Find('\n', start_);
+    const std::size_t end = std::min(carriageReturn_, lineFeed_);
+    line = text_.substr(start_, end - start_);
+    start_ = end + 1;
+    return true;
+  }
+
+ private:
+  // Where the first `c` from `from` on is, or the end of the text.
+  std::size_t Find(char c, std::size_t from) const { return std::min(text_.find(c, from), text_.size()); }
+
+  std::string_view text_;
+  std::size_t start_ = 0;
+  std::size_t carriageReturn_;
+  std::size_t lineFeed_;
+};
+
+// "[name]", spaces around it allowed; false when the line is no section header.
 bool IsSectionHeader(std::string_view line, std::string_view& name) {
   const std::string_view trimmed = TrimSpacesView(line);
   if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') return false;
@@ -58,16 +89,16 @@ UrlLines FindUrlLines(std::string_view text) {
   UrlLines found;
   bool foundPlain = false;
   bool inWideSection = false;
-  while (!text.empty() && !found.foundWide) {
-    const std::size_t end = LineLength(text);
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == text.size() ? end : end + 1);
-
+  Lines lines(text);
+  for (std::string_view line; !found.foundWide && lines.Next(line);) {
+    // Only a section header or a URL line matters, and their first letter
+    // tells them from the many other lines at once.
+    const char lead = FirstNonSpace(line);
     std::string_view section;
     std::string_view value;
-    if (IsSectionHeader(line, section)) {
-      inWideSection = EqualsIgnoringCase(section, "internetshortcut.w");
-    } else if (IsUrlLine(line, value)) {
+    if (lead == '[') {
+      if (IsSectionHeader(line, section)) inWideSection = EqualsIgnoringCase(section, "internetshortcut.w");
+    } else if (LowerAscii(lead) == 'u' && IsUrlLine(line, value)) {
       if (!foundPlain) found.plain = value;
       foundPlain = true;
       if (inWideSection) found.wide = value;
