@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Linkmere and runs every test: the Windows
-# build's under Wine first, then Linux's, whose summary closes the output.
+# build's under Wine first, then Linux's, then Linux's again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (any report fails the test
+# that caused it), whose summary closes the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# One test loads a page in a real browser; it is skipped where none can be installed.
+if ! scripts/install-deps.sh chromium; then
+  echo "Chromium could not be installed: the browser test will be skipped."
+fi
 scripts/build.sh build
 # The Windows build under Wine; says so and goes on when the tools cannot be installed.
 scripts/test-windows.sh build-windows
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+scripts/build.sh build-asan -DLINKMERE_SANITIZE=ON
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
