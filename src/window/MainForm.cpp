@@ -106,9 +106,21 @@ void MainForm::EnableSelectButtons(bool editing) {
   cmdSelect_[1]->setEnabled(enabled);
 }
 
+// A walk passes many folders in the time a screen shows one frame, and
+// drawing text costs more than reading a folder of shortcuts: a folder's
+// text is drawn at once unless the last one was drawn less than a frame ago
+// (then it is skipped; one of the folders after it is drawn). Clearing the
+// text is always drawn.
 void MainForm::ShowCurrentFolder(const std::string& text) {
+  constexpr qint64 FrameMilliseconds = 16;
+  if (!text.empty() && progressDrawn_.isValid() && !progressDrawn_.hasExpired(FrameMilliseconds)) return;
   lblCurFolder_->setText(ToQt(text));
   lblCurFolder_->repaint();
+  if (text.empty()) {
+    progressDrawn_.invalidate();
+  } else {
+    progressDrawn_.start();
+  }
 }
 
 void MainForm::PumpEvents() { platform_.PumpEvents(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -103,6 +104,7 @@ class MainForm : public QWidget, public RunHost {
   bool cancelRequested_ = false;
   bool runOnStack_ = false;
   bool closeWhenRunEnds_ = false;
+  QElapsedTimer progressDrawn_;  // since the progress text was last drawn; invalid after it was cleared
 
   RoundedShape* shpTitle_ = nullptr;
   QLabel* lblApp_ = nullptr;

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -142,6 +143,27 @@ TEST_F(MainFormTest, ProgressTextShowsFolderNamesExactly) {
   EXPECT_EQ(label.text(), "R&D/<b>News</b>");
   EXPECT_EQ(label.textFormat(), Qt::PlainText);
   EXPECT_EQ(label.buddy(), nullptr);
+}
+
+// Drawing text costs more than reading a folder: texts that come faster
+// than a screen's frame are skipped, but a cleared text always shows, and
+// the first text after it too.
+TEST_F(MainFormTest, ProgressTextIsDrawnAtMostOnceAFrameExceptWhenCleared) {
+  Start();
+  form->SetEditing(false);
+  const auto& label = Get<QLabel>("lblCurFolder");
+  QElapsedTimer clock;
+  clock.start();
+  form->ShowCurrentFolder("News");
+  form->ShowCurrentFolder("News/Sport");
+  const bool withinAFrame = clock.elapsed() < 16;
+  const std::string drawn = label.text().toStdString();
+  form->ShowCurrentFolder("");
+  EXPECT_EQ(label.text(), "");
+  form->ShowCurrentFolder("Arts");
+  EXPECT_EQ(label.text(), "Arts");
+  if (!withinAFrame) GTEST_SKIP() << "the machine was too busy to show two texts within a frame";
+  EXPECT_EQ(drawn, "News");
 }
 
 TEST_F(MainFormTest, TheLengthLimitBoundsTypingButNeverCutsTheProgramsOwnText) {
