@@ -8,10 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -69,6 +70,8 @@ void RunHeadless(const Tree& tree) {
 }
 
 // The highest resident memory of one headless run, in a process of its own.
+// Measured before anything else has grown this process (Qt, earlier runs),
+// since the child starts with the memory its parent holds.
 double PeakMegabytesOfOneRun(const Tree& tree) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
@@ -78,7 +81,11 @@ double PeakMegabytesOfOneRun(const Tree& tree) {
   }
   int status = 0;
   rusage usage{};
-  ::wait4(child, &status, 0, &usage);
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != EXIT_SUCCESS) {
+    std::fprintf(stderr, "The run measured for its memory failed on %s\n", tree.root.c_str());
+    std::exit(EXIT_FAILURE);
+  }
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
@@ -123,6 +130,16 @@ std::vector<std::size_t> SizesFrom(int& argc, char** argv) {
 
 int Iterations(std::size_t shortcuts) { return shortcuts <= 2000 ? 30 : shortcuts <= 20000 ? 8 : 3; }
 
+// The tree measured through the window's host as well.
+constexpr std::size_t WindowTreeSize = 20000;
+
+std::string Ratio(double part, double whole) {
+  if (part <= 0 || whole <= 0) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", part / whole);
+  return text;
+}
+
 }  // namespace
 }  // namespace linkmere::bench
 
@@ -133,6 +150,9 @@ int main(int argc, char** argv) {
 
   std::vector<Tree> trees;
   for (const auto size : sizes) trees.push_back(PrepareTree(size));
+
+  std::map<std::size_t, double> peakMegabytes;
+  for (const auto& tree : trees) peakMegabytes[tree.shortcuts] = PeakMegabytesOfOneRun(tree);
 
   std::map<std::size_t, std::size_t> pageSizes;
   for (const auto& tree : trees) {
@@ -150,9 +170,11 @@ int main(int argc, char** argv) {
         WriteLikeThePage(tree.pageFile + ".floor", pageSize);
       }
     })->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
-    if (WindowRunAvailable() && tree.shortcuts == 20000) {
-      benchmark::RegisterBenchmark(("window/" + n).c_str(), [&tree](benchmark::State& state) {
-        for (auto _ : state) RunThroughWindow(tree.root, OptionsForWholeTree(tree.summary, tree.pageFile));
+    if (WindowRunAvailable() && tree.shortcuts == WindowTreeSize) {
+      const linkmere::PageOptions options = OptionsForWholeTree(tree.summary, tree.pageFile);
+      RunThroughWindow(tree.root, options);  // makes the window before any timing
+      benchmark::RegisterBenchmark(("window/" + n).c_str(), [&tree, options](benchmark::State& state) {
+        for (auto _ : state) RunThroughWindow(tree.root, options);
       })->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
   }
@@ -160,17 +182,20 @@ int main(int argc, char** argv) {
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
 
+  // What the summary's figures are measured against.
+  for (const auto& tree : trees) {
+    const double pageMegabytes = static_cast<double>(pageSizes[tree.shortcuts]) / (1024.0 * 1024.0);
+    std::printf("# %zu shortcuts: page %.1f MB, so peak memory within %.0f MB\n", tree.shortcuts, pageMegabytes,
+                3 * pageMegabytes + 30);
+  }
   for (const auto& tree : trees) {
     const std::string n = std::to_string(tree.shortcuts);
     const double run = collector.Seconds("run/" + n);
-    const double floor = collector.Seconds("floor/" + n);
-    const double window = collector.Seconds("window/" + n);
-    const double peak = PeakMegabytesOfOneRun(tree);
-    char windowRatio[32] = "-";
-    if (window > 0 && run > 0) std::snprintf(windowRatio, sizeof windowRatio, "%.2f", window / run);
-    std::printf("shortcuts=%zu run_over_floor=%.2f ns_per_shortcut=%.0f window_over_headless=%s peak_rss_mb=%.0f\n",
-                tree.shortcuts, floor > 0 ? run / floor : 0.0,
-                run * 1e9 / static_cast<double>(tree.shortcuts), windowRatio, peak);
+    std::string perShortcut = "-";
+    if (run > 0) perShortcut = std::to_string(std::llround(run * 1e9 / static_cast<double>(tree.shortcuts)));
+    std::printf("shortcuts=%zu run_over_floor=%s ns_per_shortcut=%s window_over_headless=%s peak_rss_mb=%.0f\n",
+                tree.shortcuts, Ratio(run, collector.Seconds("floor/" + n)).c_str(), perShortcut.c_str(),
+                Ratio(collector.Seconds("window/" + n), run).c_str(), peakMegabytes[tree.shortcuts]);
   }
   return 0;
 }

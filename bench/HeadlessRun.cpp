@@ -4,12 +4,16 @@
 
 namespace linkmere::bench {
 
-MessageAnswer HeadlessPlatform::MessageBox(const std::string&, MessageIcon, MessageButtons buttons) {
+MessageAnswer AnswerUnattended(MessageButtons buttons, int& failures) {
   if (buttons == MessageButtons::RetryCancel) {
     ++failures;
     return MessageAnswer::Cancel;
   }
   return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+}
+
+MessageAnswer HeadlessPlatform::MessageBox(const std::string&, MessageIcon, MessageButtons buttons) {
+  return AnswerUnattended(buttons, failures);
 }
 
 void HeadlessPlatform::EndProgram() { std::exit(EXIT_FAILURE); }

@@ -9,6 +9,11 @@
 
 namespace linkmere::bench {
 
+// Nobody at the screen: every question is answered No, so that a finished
+// page is never opened; a failure's Retry or Cancel is answered Cancel and
+// counted, since a measured run must have none.
+MessageAnswer AnswerUnattended(MessageButtons buttons, int& failures);
+
 // The system's own operations with nobody at the screen: every question is
 // answered No, nothing is stored, nothing is opened.
 class HeadlessPlatform : public NativePlatform {

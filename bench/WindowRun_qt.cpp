@@ -1,0 +1,75 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "HeadlessRun.h"
+#include "WindowRun.h"
+#include "generator/CreateRun.h"
+#include "platform/qt/DesktopPlatform.h"
+#include "window/MainForm.h"
+
+namespace linkmere::bench {
+
+namespace {
+
+// The program's own platform with nobody at the screen: Qt's event pump, but
+// no dialog is ever shown and the user's settings store is never touched.
+class UnattendedDesktopPlatform : public DesktopPlatform {
+ public:
+  MessageAnswer MessageBox(const std::string&, MessageIcon, MessageButtons buttons) override {
+    return AnswerUnattended(buttons, failures);
+  }
+  std::string PromptText(const std::string&) override { return {}; }
+  std::string StoreGet(const std::string&, const std::string&, const std::string&,
+                       const std::string& fallback) override {
+    return fallback;
+  }
+  void StorePut(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+  void StoreDeleteSection(const std::string&, const std::string&) override {}
+  void OpenWithDefaultProgram(const std::string&, std::function<void()>) override {}
+
+  int failures = 0;
+};
+
+// The application, the platform and the shown window, like a program that
+// creates one page after another. Offscreen, so that the benchmark needs no
+// display.
+struct Window {
+  Window() : application(argc, argv), form(platform) {
+    platform.SetDialogParent(&form);
+    form.show();
+    QApplication::processEvents();
+  }
+
+  int argc = 1;
+  char programName[16] = "linkmere_bench";
+  char* argv[2] = {programName, nullptr};
+  QApplication application;
+  UnattendedDesktopPlatform platform;
+  MainForm form;
+};
+
+// Made at the first run and kept until the process ends, as Qt expects.
+Window& TheWindow() {
+  static Window* const window = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // read when the application is made
+    return new Window;
+  }();
+  return *window;
+}
+
+}  // namespace
+
+bool WindowRunAvailable() { return true; }
+
+// The window is the run's host just as when its Create button starts the run.
+void RunThroughWindow(const std::string& favouritesRoot, const PageOptions& options) {
+  Window& window = TheWindow();
+  RunCreate(window.platform, window.form, favouritesRoot, options);
+  if (window.platform.failures != 0) {
+    std::fprintf(stderr, "The run through the window failed on %s\n", favouritesRoot.c_str());
+    std::exit(EXIT_FAILURE);
+  }
+}
+
+}  // namespace linkmere::bench
