@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Linkmere optimised and runs the benchmark of
+# page creation. The favourites trees it measures (2,000, 20,000 and 200,000
+# shortcuts; about 1 GB in all) are made once under $LINKMERE_BENCH_DIR
+# (default /tmp/linkmere-bench) and reused.
+# Usage: scripts/bench.sh [--sizes=2000,20000,200000] [Google Benchmark flags...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DLINKMERE_TESTS=OFF
+exec build-release/bench/linkmere_bench "$@"
