@@ -1,0 +1,116 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "hostile/HeadlessBrowser.h"
+#include "hostile/HostileFavourites.h"
+#include "hostile/SerializedDom.h"
+
+namespace linkmere::testing {
+namespace {
+
+// Chromium's parser puts an element nested more than 512 deep beside its
+// parent instead of inside it, so the lists of the 300 nested folders stop
+// nesting at about 250 levels in any page. Nesting is compared down to here;
+// counts over the whole page.
+constexpr std::size_t NestingCompared = 200;
+
+const std::set<std::string> PageElements = {"html", "head", "title", "meta", "body", "h2", "h3",
+                                            "p",    "ul",   "li",    "a",    "b",    "i",  "hr"};
+const std::set<std::string> PageAttributes = {"href", "target", "name", "content"};
+
+// What a serialiser writes for an attribute value the page wrote escaped:
+// the parser reads a NUL as U+FFFD.
+std::string AsSerialised(const std::string& escaped) {
+  std::string out;
+  for (const char c : escaped) out += c == '\0' ? std::string("\xEF\xBF\xBD") : std::string(1, c);
+  return out;
+}
+
+// Elements and attributes that the page does not write itself.
+std::vector<std::string> Foreign(const std::vector<DomElement>& elements) {
+  std::vector<std::string> foreign;
+  for (const DomElement& element : elements) {
+    if (PageElements.count(element.name) == 0) foreign.push_back("<" + element.name + ">");
+    for (const auto& [name, value] : element.attributes) {
+      if (PageAttributes.count(name) == 0) foreign.push_back(element.name + " " + name + "=\"" + value + "\"");
+    }
+  }
+  return foreign;
+}
+
+std::size_t CountElements(const std::vector<DomElement>& elements, const std::string& name) {
+  return static_cast<std::size_t>(std::count_if(elements.begin(), elements.end(),
+                                                [&](const DomElement& e) { return e.name == name; }));
+}
+
+using BrowserTest = HostileFavouritesTest;
+
+TEST_F(BrowserTest, ShowsOneAnchorPerLinkInListsLikeTheFoldersAndRunsNothingMadeFromThem) {
+  if (!HeadlessBrowser::IsInstalled()) {
+    GTEST_SKIP() << "chromium not available: " << HeadlessBrowser::Program
+                 << " is missing, so the page is not loaded in a browser";
+  }
+  CreatePageOfReadableTree();
+  TempFolder work;
+  HeadlessBrowser browser(work.Path());
+
+  // The marker shows: a page that does run the payload gets it.
+  const std::string control =
+      work.WriteFile("control.htm", "<HTML><BODY><IMG SRC=x ONERROR=document.body.setAttribute('data-pwned',1)>");
+  ASSERT_NE(browser.LoadedDocument(control).find(" data-pwned=\"1\""), std::string::npos)
+      << "the browser ran no script, so this test could prove nothing";
+
+  const std::string document = browser.LoadedDocument(PagePath());
+  EXPECT_EQ(document.find(" data-pwned="), std::string::npos) << "a script made from a name or address ran";
+  const std::vector<DomElement> elements = ReadSerializedDom(document);
+  EXPECT_EQ(Foreign(elements), std::vector<std::string>{});
+
+  std::vector<DomElement> anchors;
+  std::copy_if(elements.begin(), elements.end(), std::back_inserter(anchors),
+               [](const DomElement& e) { return e.name == "a"; });
+  std::size_t links = 0;
+  for (const ExpectedLink& link : expectedLinks) {
+    const std::string href = AsSerialised(link.address);
+    const auto count = [&](auto&& where) {
+      return std::count_if(anchors.begin(), anchors.end(), [&](const DomElement& a) {
+        return a.attributes.count("href") != 0 && a.attributes.at("href") == href && where(a);
+      });
+    };
+    EXPECT_EQ(count([](const DomElement&) { return true; }), link.depths.size()) << link.name;
+    for (const std::size_t depth : link.depths) {
+      if (depth > NestingCompared) continue;
+      EXPECT_EQ(count([&](const DomElement& a) { return a.listDepth == depth; }),
+                std::count(link.depths.begin(), link.depths.end(), depth))
+          << link.name << " at depth " << depth;
+    }
+    links += link.depths.size();
+  }
+  ASSERT_EQ(anchors.size(), links + 1) << "one anchor per link, and the program's own";
+  const std::string target = EscapedTargetAttribute.substr(9, EscapedTargetAttribute.size() - 10);
+  for (std::size_t i = 0; i + 1 < anchors.size(); ++i) {
+    EXPECT_EQ(anchors[i].attributes["target"], target) << anchors[i].attributes["href"];
+  }
+
+  std::map<std::size_t, std::size_t> expectedFoldersAtDepth;
+  std::size_t folderItems = 0;
+  for (const ExpectedFolder& folder : expectedFolders) {
+    for (const std::size_t depth : folder.depths) {
+      if (depth <= NestingCompared) ++expectedFoldersAtDepth[depth];
+      ++folderItems;
+    }
+  }
+  std::map<std::size_t, std::size_t> foldersAtDepth;
+  for (const DomElement& element : elements) {
+    if (element.name == "b" && element.listDepth <= NestingCompared) ++foldersAtDepth[element.listDepth];
+  }
+  EXPECT_EQ(foldersAtDepth, expectedFoldersAtDepth);
+  EXPECT_EQ(CountElements(elements, "b"), folderItems);
+  EXPECT_EQ(CountElements(elements, "ul"), 1 + expectedSections.size() + folderItems);
+  EXPECT_EQ(CountElements(elements, "h3"), expectedSections.size());
+}
+
+}  // namespace
+}  // namespace linkmere::testing
