@@ -1,0 +1,98 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shared/Text.h"
+#include "support/Unprivileged.h"
+#include "window/WindowTest.h"
+
+namespace linkmere::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A settings file no one can use: the program starts as on its first day and
+// closes as always, without a word about the file.
+class DamagedSettingsTest : public WindowTest {
+ protected:
+  DamagedSettingsTest() {
+    OpenToEveryone(temp.Path());
+    GiveToUnprivilegedUser(platform.programFolder);  // so that the default page goes there for anyone
+  }
+
+  PageOptions FirstStartChoices() const {
+    PageOptions options;
+    options.linkTypes.included = {true, true, false, true};
+    options.includeRoot = true;
+    options.includeSubfolders = true;
+    options.fileName = JoinPath(platform.programFolder, "Favourites.htm");
+    options.pageTitle = "My Favourite Links";
+    options.folders = {{"Alpha", true}, {"beta & co", true}, {"Gamma", true}};
+    return options;
+  }
+
+  // Starts the program over the store in `store`, checks it came up with
+  // the defaults, and closes it with Exit.
+  void StartWithDefaultsAndClose(const std::string& store) {
+    platform.SetStoreFolder(store);
+    Start();
+    EXPECT_EQ(form->ReadOptions(), FirstStartChoices());
+    Click("cmdExit");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(platform.dialogs.Messages().empty());
+    form.reset();
+  }
+
+  static std::vector<std::string> Listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(DamagedSettingsTest, ACorruptFile) {
+  std::string binary;
+  for (int byte = 0; byte < 4096; ++byte) binary += static_cast<char>(byte * 7 % 256);
+  const struct {
+    const char* what;
+    std::string contents;
+  } cases[] = {
+      {"binary bytes", binary},
+      {"a section header never closed", "[Defaults\r\nTitle=Half a page\r\nType 2=y\r\n"},
+      {"text in UTF-16", std::string("\xFF\xFE[\0D\0e\0f\0]\0\r\0\n\0", 16)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string store = temp.MakeFolder(std::string("store ") + c.what);
+    temp.WriteFile(std::string("store ") + c.what + "/Linkmere.conf", c.contents);
+    StartWithDefaultsAndClose(store);
+  }
+}
+
+TEST_F(DamagedSettingsTest, AFileTheUserCannotRead) {
+  const std::string store = temp.MakeFolder("store unreadable");
+  const std::string stored = "[Defaults]\nTitle=Never read\nType 2=y\n";
+  const std::string file = temp.WriteFile("store unreadable/Linkmere.conf", stored);
+  fs::permissions(file, fs::perms::none, fs::perm_options::replace);
+  {
+    AsUnprivilegedUser unprivileged;
+    StartWithDefaultsAndClose(store);
+  }
+  fs::permissions(file, fs::perms::owner_read, fs::perm_options::replace);
+  EXPECT_EQ(ReadFileBytes(file), stored);
+}
+
+TEST_F(DamagedSettingsTest, AFolderTheUserCannotWrite) {
+  const std::string store = temp.MakeFolder("store read-only");
+  fs::permissions(store, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+                  fs::perm_options::replace);
+  {
+    AsUnprivilegedUser unprivileged;
+    StartWithDefaultsAndClose(store);
+  }
+  EXPECT_EQ(Listing(store), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace linkmere::testing
