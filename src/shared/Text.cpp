@@ -70,7 +70,9 @@ std::string ToLowerAscii(std::string_view text) {
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
-  std::string result(folder);
+  std::string result;
+  result.reserve(folder.size() + 1 + name.size());  // one allocation for a path made for every file
+  result.append(folder);
   if (result.empty() || result.back() != PathSeparator) result += PathSeparator;
   result.append(name);
   return result;
