@@ -57,6 +57,37 @@ void ForEachVisibleEntry(const std::string& folder, Visit visit) {
   if (readError != 0) ThrowSystemError(readError, folder);
 }
 
+// A file opened for reading, closed again on every path.
+struct FileForReading {
+  // Non-blocking, so that a FIFO put in place of a file cannot stall the run.
+  explicit FileForReading(const std::string& name)
+      : path(name), descriptor(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    if (descriptor < 0) ThrowSystemError(errno, path);
+  }
+  ~FileForReading() { ::close(descriptor); }
+  FileForReading(const FileForReading&) = delete;
+  FileForReading& operator=(const FileForReading&) = delete;
+
+  const std::string& path;
+  const int descriptor;
+};
+
+// Reads from `offset` on until `size` bytes are in `buffer` or the file
+// ends, and tells how many came. Reading at a position fails at once for
+// what has none (a FIFO, a socket).
+std::size_t ReadAt(const FileForReading& file, char* buffer, std::size_t size, std::size_t offset) {
+  std::size_t filled = 0;
+  while (filled < size) {
+    const ssize_t got =
+        ::pread(file.descriptor, buffer + filled, size - filled, static_cast<off_t>(offset + filled));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowSystemError(errno, file.path);
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  return filled;
+}
+
 }  // namespace
 
 std::vector<std::string> NativePlatform::ListShortcutFiles(const std::string& folder) {
@@ -101,38 +132,27 @@ FolderIdentity NativePlatform::IdentifyFolder(const std::string& path) {
 }
 
 std::string NativePlatform::ReadWholeFile(const std::string& path) {
-  // Non-blocking, so that a FIFO put in place of a file cannot stall the run.
-  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file < 0) ThrowSystemError(errno, path);
+  const FileForReading file(path);
+  // Shortcuts are small: most are read whole into this buffer, and the read
+  // after that finds the end; the system is not asked about the file first.
+  char start[4096];
+  const std::size_t startFilled = ReadAt(file, start, sizeof start, 0);
+  if (startFilled < sizeof start) return std::string(start, startFilled);
+
+  // A larger file is asked what it is, so that nothing but a regular file (a
+  // device, say) can feed the run endlessly.
   struct stat info {};
-  const bool stated = ::fstat(file, &info) == 0;
-  if (!stated || !S_ISREG(info.st_mode)) {
-    const int error = stated ? EINVAL : errno;
-    ::close(file);
-    ThrowSystemError(error, path);
-  }
-  // Room for one byte more than the file holds: a read that stops short at
-  // its size has met the end, so no further read is needed to find it.
-  const auto size = static_cast<std::size_t>(info.st_size);
-  std::string contents;
-  contents.resize(size + 1);
-  std::size_t filled = 0;
+  if (::fstat(file.descriptor, &info) != 0) ThrowSystemError(errno, path);
+  if (!S_ISREG(info.st_mode)) ThrowSystemError(EINVAL, path);
+  std::string contents(start, startFilled);
   while (true) {
-    if (filled == contents.size()) contents.resize(contents.size() * 2);  // it grew meanwhile
-    const ssize_t got = ::read(file, contents.data() + filled, contents.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(file);
-      ThrowSystemError(error, path);
-    }
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-    if (filled == size) break;
+    const std::size_t filled = contents.size();
+    contents.resize(std::max(filled * 2, static_cast<std::size_t>(info.st_size) + 1));
+    const std::size_t room = contents.size() - filled;
+    const std::size_t got = ReadAt(file, contents.data() + filled, room, filled);
+    contents.resize(filled + got);
+    if (got < room) return contents;
   }
-  ::close(file);
-  contents.resize(filled);
-  return contents;
 }
 
 bool NativePlatform::FileExists(const std::string& path) { return KindOf(path) == EntryKind::File; }

@@ -107,12 +107,16 @@ TEST_F(LinuxFolder, ReadsFilesByteForByte) {
   const std::string bytes("[InternetShortcut]\r\nURL=\xFF\xFE\0x\n", 27);
   EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("raw.url", bytes)), bytes);
   EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("empty.url", "")), "");
-  const std::string large(100000, 'L');
-  EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("large.url", large)), large);
+  for (const std::size_t size : {4095u, 4096u, 4097u, 100000u}) {
+    const std::string large(size, 'L');
+    EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("large.url", large)), large) << size;
+  }
 }
 
 TEST_F(LinuxFolder, ReadingWhatIsNoFileFailsAtOnce) {
-  for (const std::string& path : {folder / "fifo.url", folder / "News", folder / "broken.url"}) {
+  fs::create_symlink("/dev/zero", folder / "endless.url");
+  for (const std::string& path :
+       {folder / "fifo.url", folder / "News", folder / "broken.url", folder / "endless.url"}) {
     EXPECT_THROW(platform.ReadWholeFile(path), PlatformError) << path;
   }
 }
