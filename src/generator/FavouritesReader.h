@@ -35,8 +35,8 @@ class FavouritesReader {
 
  private:
   void Walk(const std::string& folder, std::size_t depth, std::string& out);
-  void AppendLinks(const std::string& folder, const std::vector<std::string>& shortcutFiles, std::size_t depth,
-                   std::string& out);
+  void AppendLinks(const std::string& folder, const std::vector<std::string>& shortcutFiles,
+                   std::size_t depth, std::string& out);
   void AppendFolderItem(const std::string& subfolder, const FolderIdentity& identity, std::size_t depth,
                         std::string& out);
   void AppendLinkLine(std::string_view name, std::string_view address, std::size_t depth,

@@ -26,8 +26,8 @@ char FirstNonSpace(std::string_view line) {
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
-  return text.size() == lowerCase.size() &&
-         std::equal(text.begin(), text.end(), lowerCase.begin(), [](char a, char b) { return LowerAscii(a) == b; });
+  return text.size() == lowerCase.size() && std::equal(text.begin(), text.end(), lowerCase.begin(),
+                                                       [](char a, char b) { return LowerAscii(a) == b; });
 }
 
 // The lines of a text, split at every carriage return and every line feed.
@@ -35,7 +35,8 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
 // have passed the one found last, so that every byte is searched once.
 class Lines {
  public:
-  explicit Lines(std::string_view text) : text_(text), carriageReturn_(Find('\r', 0)), lineFeed_(Find('\n', 0)) {}
+  explicit Lines(std::string_view text)
+      : text_(text), carriageReturn_(Find('\r', 0)), lineFeed_(Find('\n', 0)) {}
 
   // The next line; false after the last one.
   bool Next(std::string_view& line) {
