@@ -216,6 +216,26 @@ TEST_F(CreateRunTest, CancelDuringTheWalkStopsAfterTheCurrentTopLevelFolder) {
   EXPECT_EQ(host.calls.back(), "SetEditing(true)");
 }
 
+// Cancel works at the next folder's event pump: from then on no folder is
+// listed and no shortcut read, however much of the tree is left.
+TEST_F(CreateRunTest, AfterCancelNothingMoreIsListedOrRead) {
+  favourites.WriteShortcut("News/Sport/Deep/d.url", "http://d/");
+  favourites.WriteShortcut("News/Weather/w.url", "http://w/");
+  host.onPump = [&] {
+    if (host.ProgressTexts().back() == NativePath("News/Sport")) host.cancelRequested = true;
+  };
+  std::vector<std::string> readAfterCancel;
+  platform.beforeFileOperation = [&](const std::string& operation, const std::string& path) {
+    if (!host.cancelRequested || operation == "IdentifyFolder") return;
+    readAfterCancel.push_back(operation + " " + path);
+  };
+  Run();
+  EXPECT_EQ(readAfterCancel, std::vector<std::string>{});
+  EXPECT_EQ(host.ProgressTexts(),
+            (std::vector<std::string>{"(Root folder)", "Arts", "News", NativePath("News/Sport"),
+                                      NativePath("News/Weather")}));
+}
+
 TEST_F(CreateRunTest, NoMatchingFavouritesLeavesAnExistingPageUntouched) {
   pages.WriteFile("Favourites.htm", OldPage);
   const struct {
