@@ -30,9 +30,10 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
                                                        [](char a, char b) { return LowerAscii(a) == b; });
 }
 
-// The lines of a text, split at every carriage return and every line feed.
-// Each kind of line end is looked for (a fast search) only once the lines
-// have passed the one found last, so that every byte is searched once.
+// The lines of a text, each ended by a carriage return, a line feed, or the
+// two together. Each kind of line end is looked for (a fast search) only
+// once the lines have passed the one found last, so that every byte is
+// searched once.
 class Lines {
  public:
   explicit Lines(std::string_view text)
@@ -46,6 +47,7 @@ class Lines {
     const std::size_t end = std::min(carriageReturn_, lineFeed_);
     line = text_.substr(start_, end - start_);
     start_ = end + 1;
+    if (end == carriageReturn_ && start_ == lineFeed_) ++start_;
     return true;
   }
 
