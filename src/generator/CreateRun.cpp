@@ -66,10 +66,10 @@ void CreateRun::Run() {
     return;
   }
 
-  std::string page;
-  if (!Attempt([&] { page = WrapPage(platform_, body_, options_.pageTitle, platform_.CurrentMoment()); }))
+  if (!Attempt([&] { WrapPageInPlace(platform_, body_, options_.pageTitle, platform_.CurrentMoment()); })) {
     return;
-  std::string().swap(body_);  // the page holds it all now
+  }
+  const std::string page = std::move(body_);
   if (!Attempt([&] { host_.SetCancelEnabled(false); })) return;
   if (!WritePage(page) || !OfferToView()) return;
   Restore();

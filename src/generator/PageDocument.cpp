@@ -72,14 +72,19 @@ std::string PageFoot(Platform& platform, const Moment& moment) {
 
 std::string WrapPage(Platform& platform, std::string_view body, std::string_view pageTitle,
                      const Moment& moment) {
+  std::string page(body);
+  WrapPageInPlace(platform, page, pageTitle, moment);
+  return page;
+}
+
+// All that can fail comes first, so that a failure leaves the body as it was.
+void WrapPageInPlace(Platform& platform, std::string& body, std::string_view pageTitle,
+                     const Moment& moment) {
   const std::string head = PageHead(pageTitle);
   const std::string foot = PageFoot(platform, moment);
-  std::string page;
-  page.reserve(head.size() + body.size() + foot.size());
-  page += head;
-  page += body;
-  page += foot;
-  return page;
+  body.reserve(head.size() + body.size() + foot.size());
+  body.insert(0, head);
+  body += foot;
 }
 
 }  // namespace linkmere

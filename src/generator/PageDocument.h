@@ -23,5 +23,8 @@ void BuildFolderSection(FavouritesReader& reader, const std::string& folderName,
 // and a footer naming the program and the moment of creation.
 std::string WrapPage(Platform& platform, std::string_view body, std::string_view pageTitle,
                      const Moment& moment);
+// The same in place: the body becomes the whole document, with no copy of
+// it beside it (a page can be large). A failure leaves the body as it was.
+void WrapPageInPlace(Platform& platform, std::string& body, std::string_view pageTitle, const Moment& moment);
 
 }  // namespace linkmere
