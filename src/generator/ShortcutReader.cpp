@@ -51,6 +51,18 @@ class Lines {
     return true;
   }
 
+  // Goes on with the line that holds the next `c`; the lines before it are skipped.
+  void SkipToLineWith(char c) {
+    const std::size_t found = Find(c, start_);
+    if (found == text_.size()) {
+      start_ = found;
+      return;
+    }
+    std::size_t lineStart = found;
+    while (lineStart > start_ && text_[lineStart - 1] != '\r' && text_[lineStart - 1] != '\n') --lineStart;
+    start_ = lineStart;
+  }
+
  private:
   // Where the first `c` from `from` on is, or the end of the text.
   std::size_t Find(char c, std::size_t from) const { return std::min(text_.find(c, from), text_.size()); }
@@ -107,6 +119,9 @@ UrlLines FindUrlLines(std::string_view text) {
       if (inWideSection) found.wide = value;
       found.foundWide = inWideSection;
     }
+    // Once the first address is known, only the header of the section that
+    // holds the wide one can matter: the lines up to the next "[" need no look.
+    if (foundPlain && !inWideSection) lines.SkipToLineWith('[');
   }
   return found;
 }
