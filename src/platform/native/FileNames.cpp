@@ -2,27 +2,34 @@
 
 #include <algorithm>
 
-#include "shared/Text.h"
-
 namespace linkmere {
 
-bool HasShortcutExtension(std::string_view name) {
-  return name.size() > 4 && ToLowerAscii(name.substr(name.size() - 4)) == ".url";
+namespace {
+
+unsigned char Folded(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
 }
 
+}  // namespace
+
+bool HasShortcutExtension(std::string_view name) {
+  constexpr std::string_view Extension = ".url";
+  return name.size() > Extension.size() &&
+         std::equal(Extension.begin(), Extension.end(), name.end() - Extension.size(),
+                    [](char lower, char c) { return Folded(c) == lower; });
+}
+
+// One pass over the folded names; the raw bytes decide only between names
+// that fold to the same.
 bool NameOrder(const std::string& a, const std::string& b) {
-  const auto folded = [](unsigned char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-  };
-  const auto compareFolded = [&](char x, char y) {
-    return folded(static_cast<unsigned char>(x)) < folded(static_cast<unsigned char>(y));
-  };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), compareFolded)) {
-    return true;
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const unsigned char x = Folded(a[i]);
+    const unsigned char y = Folded(b[i]);
+    if (x != y) return x < y;
   }
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), compareFolded)) {
-    return false;
-  }
+  if (a.size() != b.size()) return a.size() < b.size();
   return a < b;
 }
 
