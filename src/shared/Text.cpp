@@ -1,5 +1,7 @@
 #include "shared/Text.h"
 
+#include <algorithm>
+
 namespace linkmere {
 
 std::string TrimSpaces(std::string_view text) {
@@ -43,12 +45,12 @@ std::string_view MarkupEntity(char c) {
 // Appends the runs between special characters whole: the page is built from
 // many short texts, and most of them need no escaping at all.
 void AppendEscapedMarkup(std::string& out, std::string_view text) {
+  constexpr auto special = [](char c) { return c == '&' || c == '<' || c == '>' || c == '"'; };
   auto runStart = text.begin();
-  for (auto it = text.begin(); it != text.end(); ++it) {
-    const std::string_view entity = MarkupEntity(*it);
-    if (entity.empty()) continue;
+  for (auto it = std::find_if(text.begin(), text.end(), special); it != text.end();
+       it = std::find_if(it + 1, text.end(), special)) {
     out.append(runStart, it);
-    out += entity;
+    out += MarkupEntity(*it);
     runStart = it + 1;
   }
   out.append(runStart, text.end());
