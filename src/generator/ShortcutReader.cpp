@@ -142,10 +142,10 @@ std::string FindShortcutAddress(Platform& platform, std::string_view contents) {
 LinkType ClassifyAddress(std::string_view address) {
   const auto colon = address.find(':');
   if (colon == std::string_view::npos) return LinkType::Others;
-  const std::string scheme = ToLowerAscii(address.substr(0, colon));
-  if (scheme == "http" || scheme == "https") return LinkType::WebSites;
-  if (scheme == "ftp") return LinkType::FtpSites;
-  if (scheme == "file") return LinkType::LocalFiles;
+  const std::string_view scheme = address.substr(0, colon);
+  if (EqualsIgnoringCase(scheme, "http") || EqualsIgnoringCase(scheme, "https")) return LinkType::WebSites;
+  if (EqualsIgnoringCase(scheme, "ftp")) return LinkType::FtpSites;
+  if (EqualsIgnoringCase(scheme, "file")) return LinkType::LocalFiles;
   return LinkType::Others;
 }
 
