@@ -35,15 +35,16 @@ std::vector<std::string> Foreign(const std::vector<DomElement>& elements) {
   for (const DomElement& element : elements) {
     if (PageElements.count(element.name) == 0) foreign.push_back("<" + element.name + ">");
     for (const auto& [name, value] : element.attributes) {
-      if (PageAttributes.count(name) == 0) foreign.push_back(element.name + " " + name + "=\"" + value + "\"");
+      if (PageAttributes.count(name) == 0)
+        foreign.push_back(element.name + " " + name + "=\"" + value + "\"");
     }
   }
   return foreign;
 }
 
 std::size_t CountElements(const std::vector<DomElement>& elements, const std::string& name) {
-  return static_cast<std::size_t>(std::count_if(elements.begin(), elements.end(),
-                                                [&](const DomElement& e) { return e.name == name; }));
+  return static_cast<std::size_t>(
+      std::count_if(elements.begin(), elements.end(), [&](const DomElement& e) { return e.name == name; }));
 }
 
 using BrowserTest = HostileFavouritesTest;
@@ -58,8 +59,8 @@ TEST_F(BrowserTest, ShowsOneAnchorPerLinkInListsLikeTheFoldersAndRunsNothingMade
   HeadlessBrowser browser(work.Path());
 
   // The marker shows: a page that does run the payload gets it.
-  const std::string control =
-      work.WriteFile("control.htm", "<HTML><BODY><IMG SRC=x ONERROR=document.body.setAttribute('data-pwned',1)>");
+  const std::string control = work.WriteFile(
+      "control.htm", "<HTML><BODY><IMG SRC=x ONERROR=document.body.setAttribute('data-pwned',1)>");
   ASSERT_NE(browser.LoadedDocument(control).find(" data-pwned=\"1\""), std::string::npos)
       << "the browser ran no script, so this test could prove nothing";
 

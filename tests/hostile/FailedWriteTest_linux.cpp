@@ -49,7 +49,8 @@ class FailedWriteTest : public ::testing::Test {
 
   static std::vector<std::string> Listing(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -131,7 +132,8 @@ TEST_F(FailedWriteTest, AFullFileSystemKeepsTheOldPageAndNoTemporaryFile) {
     expectedListing.push_back("filler");
   } else {
     // Without the right to mount, the system's answer is injected instead.
-    std::cout << "No file system could be mounted (" << fileSystem.WhyNot() << "): the failure is injected.\n";
+    std::cout << "No file system could be mounted (" << fileSystem.WhyNot()
+              << "): the failure is injected.\n";
     WriteOldPageIn(full);
     platform.beforeFileOperation = [&](const std::string& operation, const std::string& path) {
       if (operation != "WriteOutput") return;

@@ -1,13 +1,14 @@
-#include "hostile/HeadlessBrowser.h"
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <stdexcept>
 #include <vector>
 
+#include "hostile/HeadlessBrowser.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -37,8 +38,10 @@ int Run(const std::vector<std::string>& arguments, const std::string& output, co
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -70,7 +73,8 @@ std::string HeadlessBrowser::LoadedDocument(const std::string& path) {
                          output, errors);
   const std::string document = ReadFileBytes(output);
   if (status != 0 || document.empty()) {
-    throw std::runtime_error("the browser failed (status " + std::to_string(status) + "): " + ReadFileBytes(errors));
+    throw std::runtime_error("the browser failed (status " + std::to_string(status) +
+                             "): " + ReadFileBytes(errors));
   }
   return document;
 }

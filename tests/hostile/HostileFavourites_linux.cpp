@@ -1,5 +1,3 @@
-#include "hostile/HostileFavourites.h"
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <stdexcept>
 
 #include "generator/CreateRun.h"
+#include "hostile/HostileFavourites.h"
 #include "shared/Text.h"
 #include "support/Unprivileged.h"
 
@@ -57,8 +56,9 @@ HostileFavouritesTest::HostileFavouritesTest() {
   GiveToUnprivilegedUser(pages.WriteFile("Favourites.htm", OldPage));
 }
 
-void HostileFavouritesTest::AddLink(const std::string& file, const std::string& address, std::string escapedName,
-                                    std::string escapedAddress, std::vector<std::size_t> depths) {
+void HostileFavouritesTest::AddLink(const std::string& file, const std::string& address,
+                                    std::string escapedName, std::string escapedAddress,
+                                    std::vector<std::size_t> depths) {
   favourites.WriteShortcut(file, address);
   expectedLinks.push_back({std::move(escapedName), std::move(escapedAddress), std::move(depths)});
 }
@@ -69,14 +69,17 @@ void HostileFavouritesTest::BuildOddNames() {
   const std::string folder = NamesFolder + "/";
   expectedSections.push_back(
       "Names &lt;svg onload=document.body.setAttribute('data-pwned',7)&gt; &amp; &quot;more&quot;");
-  AddLink(folder + "<img src=x onerror=document.body.setAttribute('data-pwned',1)>.url", "http://img.example/",
-          "&lt;img src=x onerror=document.body.setAttribute('data-pwned',1)&gt;", "http://img.example/");
+  AddLink(folder + "<img src=x onerror=document.body.setAttribute('data-pwned',1)>.url",
+          "http://img.example/", "&lt;img src=x onerror=document.body.setAttribute('data-pwned',1)&gt;",
+          "http://img.example/");
   AddLink(folder + "Tom & \"Jerry's\".url", "http://tj.example/", "Tom &amp; &quot;Jerry's&quot;",
           "http://tj.example/");
-  AddLink(folder + "Trailing dots....url", "http://dots.example/", "Trailing dots...", "http://dots.example/");
+  AddLink(folder + "Trailing dots....url", "http://dots.example/", "Trailing dots...",
+          "http://dots.example/");
   AddLink(folder + "Trailing spaces   .url", "http://spaces.example/", "Trailing spaces   ",
           "http://spaces.example/");
-  AddLink(folder + "Caf\xE9 \xFF\xFE.url", "http://cafe.example/", "Caf\xE9 \xFF\xFE", "http://cafe.example/");
+  AddLink(folder + "Caf\xE9 \xFF\xFE.url", "http://cafe.example/", "Caf\xE9 \xFF\xFE",
+          "http://cafe.example/");
 
   const struct {
     const char* name;
@@ -101,8 +104,9 @@ void HostileFavouritesTest::BuildOddNames() {
 void HostileFavouritesTest::BuildOddAddresses() {
   const std::string folder = "Addresses/";
   expectedSections.push_back("Addresses");
-  AddLink(folder + "quote.url", "http://q.example/\"onmouseover=\"document.body.setAttribute('data-pwned',4)\"",
-          "quote", "http://q.example/&quot;onmouseover=&quot;document.body.setAttribute('data-pwned',4)&quot;");
+  AddLink(folder + "quote.url",
+          "http://q.example/\"onmouseover=\"document.body.setAttribute('data-pwned',4)\"", "quote",
+          "http://q.example/&quot;onmouseover=&quot;document.body.setAttribute('data-pwned',4)&quot;");
   AddLink(folder + "angle.url", "\"><script>document.body.setAttribute('data-pwned',2)</script>", "angle",
           "&quot;&gt;&lt;script&gt;document.body.setAttribute('data-pwned',2)&lt;/script&gt;");
   // The user's own bookmarklet: a link like any other, never run by the page.
@@ -149,7 +153,8 @@ void HostileFavouritesTest::BuildOddFiles() {
   fs::create_symlink("shortcut.txt", favourites / (folder + "linked.url"));
   expectedLinks.push_back({"linked", "http://linked.example/", {1}});
   AddLink(folder + "plain.url", "http://plain.example/", "plain", "http://plain.example/");
-  AddLink(folder + "Folder.url/inside.url", "http://folder.example/", "inside", "http://folder.example/", {2});
+  AddLink(folder + "Folder.url/inside.url", "http://folder.example/", "inside", "http://folder.example/",
+          {2});
   expectedFolders.push_back({"Folder.url", {1}});
   favourites.MakeFolder(folder + "Empty");
 
@@ -159,8 +164,9 @@ void HostileFavouritesTest::BuildOddFiles() {
   SetMode(LockedFolder(), 0);
 }
 
-// Links back up the walk (to the folder itself, to the favourites folder, to
-// themselves) are skipped; a link to another folder is walked like a folder.
+// Links back up the walk (to the folder above, to the favourites folder) are
+// skipped and a link to itself leads nowhere; a link to another folder is
+// walked like a folder.
 void HostileFavouritesTest::BuildLoops() {
   expectedSections.push_back("Loop");
   expectedSections.push_back("Shared");
@@ -178,13 +184,14 @@ void HostileFavouritesTest::BuildLoops() {
 void HostileFavouritesTest::BuildDeepChain() {
   expectedSections.push_back("Deep");
   std::string chain = "Deep";
-  ExpectedFolder link{"d", {}};
+  ExpectedFolder chainFolder{"d", {}};
   for (std::size_t depth = 1; depth <= ChainLength; ++depth) {
     chain += "/d";
-    link.depths.push_back(depth);
+    chainFolder.depths.push_back(depth);
   }
-  expectedFolders.push_back(link);
-  AddLink(chain + "/bottom.url", "http://bottom.example/", "bottom", "http://bottom.example/", {ChainLength + 1});
+  expectedFolders.push_back(chainFolder);
+  AddLink(chain + "/bottom.url", "http://bottom.example/", "bottom", "http://bottom.example/",
+          {ChainLength + 1});
 }
 
 // As the window's start-up lists them, all ticked; one goes before the run.
@@ -218,7 +225,8 @@ std::string HostileFavouritesTest::CreatePageOfReadableTree() {
 
 std::vector<std::string> HostileFavouritesTest::FilesBesideThePage() const {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(pages.Path())) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(pages.Path()))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -16,16 +16,17 @@ const std::string AskToView = "The favourites page was created successfully.\r\n
 
 // The page's own tags; any other "<" in it would be markup made from a name or an address.
 const std::vector<std::string> PageTags = {
-    "<HTML>", "</HTML>", "<!-- ", "<HEAD>", "</HEAD>", "<TITLE>", "</TITLE>", "<META NAME=\"", "<BODY>",
-    "</BODY>", "<H2>", "</H2>", "<H3>", "</H3>", "<P>", "</P>", "<UL>", "</UL>", "<LI>", "</LI>",
-    "<A HREF=\"", "</A>", "<B>", "</B>", "<I>", "</I>", "<HR>",
+    "<HTML>",  "</HTML>", "<!-- ",      "<HEAD>", "</HEAD>", "<TITLE>", "</TITLE>", "<META NAME=\"", "<BODY>",
+    "</BODY>", "<H2>",    "</H2>",      "<H3>",   "</H3>",   "<P>",     "</P>",     "<UL>",          "</UL>",
+    "<LI>",    "</LI>",   "<A HREF=\"", "</A>",   "<B>",     "</B>",    "<I>",      "</I>",          "<HR>",
 };
 
 std::vector<std::string> StrayMarkup(const std::string& page) {
   std::vector<std::string> stray;
   for (auto at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
-    const bool known = std::any_of(PageTags.begin(), PageTags.end(),
-                                   [&](const std::string& tag) { return page.compare(at, tag.size(), tag) == 0; });
+    const bool known = std::any_of(PageTags.begin(), PageTags.end(), [&](const std::string& tag) {
+      return page.compare(at, tag.size(), tag) == 0;
+    });
     if (!known) stray.push_back(page.substr(at, 60));
   }
   return stray;
@@ -55,7 +56,8 @@ TEST_F(HostileRunTest, TheRunEndsAskingAboutWhatItCannotReadWithTheSystemsReason
     EXPECT_EQ(shown.buttons, MessageButtons::RetryCancel);
   }
   const auto progress = host.ProgressTexts();
-  EXPECT_EQ(std::count(progress.begin(), progress.end(), "Files/Locked"), 2) << "Retry walks the folder again";
+  EXPECT_EQ(std::count(progress.begin(), progress.end(), "Files/Locked"), 2)
+      << "Retry walks the folder again";
   EXPECT_EQ(host.calls.back(), "SetEditing(true)");
   EXPECT_EQ(ReadFileBytes(PagePath()), OldPage);
   EXPECT_EQ(FilesBesideThePage(), std::vector<std::string>{"Favourites.htm"});

@@ -10,7 +10,7 @@ namespace linkmere::testing {
 namespace {
 
 bool IsVoidElement(const std::string& name) {
-  static const char* const voids[] = {"area", "base", "br", "col", "embed", "hr", "img",
+  static const char* const voids[] = {"area",  "base", "br",   "col",    "embed", "hr", "img",
                                       "input", "link", "meta", "source", "track", "wbr"};
   return std::any_of(std::begin(voids), std::end(voids), [&](const char* v) { return name == v; });
 }

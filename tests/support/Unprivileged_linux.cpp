@@ -1,5 +1,3 @@
-#include "support/Unprivileged.h"
-
 #include <grp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
@@ -11,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+
+#include "support/Unprivileged.h"
 
 namespace linkmere::testing {
 

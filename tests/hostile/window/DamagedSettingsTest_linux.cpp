@@ -45,7 +45,8 @@ class DamagedSettingsTest : public WindowTest {
 
   static std::vector<std::string> Listing(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
     return names;
   }
 };
@@ -84,8 +85,9 @@ TEST_F(DamagedSettingsTest, AFileTheUserCannotRead) {
 
 TEST_F(DamagedSettingsTest, AFolderTheUserCannotWrite) {
   const std::string store = temp.MakeFolder("store read-only");
-  fs::permissions(store, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+  fs::permissions(store,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
                   fs::perm_options::replace);
   {
     AsUnprivilegedUser unprivileged;
