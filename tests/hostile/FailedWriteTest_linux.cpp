@@ -66,22 +66,25 @@ class FailedWriteTest : public ::testing::Test {
 TEST_F(FailedWriteTest, AFolderMadeReadOnlyAfterTheChecksKeepsTheOldPageAndNoTemporaryFile) {
   OpenToEveryone(favourites.Path());
   OpenToEveryone(pages.Path());
-  GiveToUnprivilegedUser(pages.Path());
-  WriteOldPageIn(pages.Path());
+  // A folder inside the temporary one, which gives every folder inside it
+  // back its rights before it goes.
+  const std::string site = pages.MakeFolder("site");
+  GiveToUnprivilegedUser(site);
+  WriteOldPageIn(site);
   platform.beforeFileOperation = [&](const std::string& operation, const std::string&) {
-    if (operation == "OpenOutput") ::chmod(pages.Path().c_str(), 0555);
+    if (operation == "OpenOutput") ::chmod(site.c_str(), 0555);
   };
   platform.dialogs.Answer(MessageAnswer::Retry);
   platform.dialogs.Answer(MessageAnswer::Cancel);
   {
     AsUnprivilegedUser unprivileged;
-    ASSERT_TRUE(platform.CanCreateFilesIn(pages.Path()));
+    ASSERT_TRUE(platform.CanCreateFilesIn(site));
     Run();
   }
   const std::string failure = FailureIntro + "Permission denied: " + options.fileName;
   EXPECT_EQ(platform.dialogs.MessageTexts(), (std::vector<std::string>{failure, failure}));
   EXPECT_EQ(ReadFileBytes(options.fileName), OldPage);
-  EXPECT_EQ(Listing(pages.Path()), std::vector<std::string>{"Favourites.htm"});
+  EXPECT_EQ(Listing(site), std::vector<std::string>{"Favourites.htm"});
   EXPECT_EQ(host.calls.back(), "SetEditing(true)");
 }
 
