@@ -8,13 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "FavouritesTree.h"
 #include "Floor.h"
@@ -89,28 +92,38 @@ double PeakMegabytesOfOneRun(const Tree& tree) {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// Keeps the mean time of every benchmark by name, for the summary.
+// Keeps the time of every repetition of every benchmark by name; the
+// summary takes their median, which one disturbed repetition cannot move.
+// Of repeated benchmarks only the median and the spread are shown.
 class Collector : public benchmark::ConsoleReporter {
  public:
   Collector() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
+    std::vector<Run> shown;
     for (const auto& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-        auto& entry = seconds_[run.run_name.function_name];
-        entry.first += seconds;
-        entry.second += 1;
+        seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                       static_cast<double>(run.iterations));
       }
+      const bool repeated = run.run_type == Run::RT_Iteration && run.repetitions > 1;
+      const bool spread =
+          run.run_type == Run::RT_Aggregate && run.aggregate_name != "median" && run.aggregate_name != "cv";
+      if (!repeated && !spread) shown.push_back(run);
     }
-    ConsoleReporter::ReportRuns(runs);
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
+  // The median time of one iteration; 0 when the benchmark did not run.
   double Seconds(const std::string& name) const {
     const auto found = seconds_.find(name);
-    return found == seconds_.end() ? 0.0 : found->second.first / found->second.second;
+    if (found == seconds_.end()) return 0.0;
+    std::vector<double> times = found->second;
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
   }
 
  private:
-  std::map<std::string, std::pair<double, int>> seconds_;
+  std::map<std::string, std::vector<double>> seconds_;
 };
 
 std::vector<std::size_t> SizesFrom(int& argc, char** argv) {
@@ -130,8 +143,22 @@ std::vector<std::size_t> SizesFrom(int& argc, char** argv) {
 
 int Iterations(std::size_t shortcuts) { return shortcuts <= 2000 ? 30 : shortcuts <= 20000 ? 8 : 3; }
 
+char DefaultRepetitions[] = "--benchmark_repetitions=5";
+char DefaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
+
 // The tree measured through the window's host as well.
 constexpr std::size_t WindowTreeSize = 20000;
+
+// A benchmark of `iterations` steps a repetition, timed by the clock on the wall.
+void Register(const std::string& name, int iterations, std::function<void()> step) {
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [step](benchmark::State& state) {
+                                 for (auto _ : state) step();
+                               })
+      ->Iterations(iterations)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+}
 
 std::string Ratio(double part, double whole) {
   if (part <= 0 || whole <= 0) return "-";
@@ -146,7 +173,12 @@ std::string Ratio(double part, double whole) {
 int main(int argc, char** argv) {
   using namespace linkmere::bench;
   const auto sizes = SizesFrom(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  // Repetitions in random order, so that a machine busy with other work for
+  // a while disturbs the run and the floor alike; flags given override these.
+  std::vector<char*> arguments = {argv[0], DefaultRepetitions, DefaultInterleaving};
+  arguments.insert(arguments.end(), argv + 1, argv + argc);
+  int argumentCount = static_cast<int>(arguments.size());
+  benchmark::Initialize(&argumentCount, arguments.data());
 
   std::vector<Tree> trees;
   for (const auto size : sizes) trees.push_back(PrepareTree(size));
@@ -160,42 +192,40 @@ int main(int argc, char** argv) {
     pageSizes[tree.shortcuts] = std::filesystem::file_size(tree.pageFile);
     const std::string n = std::to_string(tree.shortcuts);
     const int iterations = Iterations(tree.shortcuts);
-    benchmark::RegisterBenchmark(("run/" + n).c_str(), [&tree](benchmark::State& state) {
-      for (auto _ : state) RunHeadless(tree);
-    })->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
+    Register("run/" + n, iterations, [&tree] { RunHeadless(tree); });
     const std::size_t pageSize = pageSizes[tree.shortcuts];
-    benchmark::RegisterBenchmark(("floor/" + n).c_str(), [&tree, pageSize](benchmark::State& state) {
-      for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadEveryShortcut(tree.root));
-        WriteLikeThePage(tree.pageFile + ".floor", pageSize);
-      }
-    })->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
+    Register("floor/" + n, iterations, [&tree, pageSize] {
+      benchmark::DoNotOptimize(ReadEveryShortcut(tree.root));
+      WriteLikeThePage(tree.pageFile + ".floor", pageSize);
+    });
     if (WindowRunAvailable() && tree.shortcuts == WindowTreeSize) {
       const linkmere::PageOptions options = OptionsForWholeTree(tree.summary, tree.pageFile);
       RunThroughWindow(tree.root, options);  // makes the window before any timing
-      benchmark::RegisterBenchmark(("window/" + n).c_str(), [&tree, options](benchmark::State& state) {
-        for (auto _ : state) RunThroughWindow(tree.root, options);
-      })->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
+      Register("window/" + n, iterations, [&tree, options] { RunThroughWindow(tree.root, options); });
     }
   }
 
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
 
-  // What the summary's figures are measured against.
+  // What the summary's figures are measured against: the memory allowed for
+  // the page's size, and how the floor itself grows per shortcut.
   for (const auto& tree : trees) {
     const double pageMegabytes = static_cast<double>(pageSizes[tree.shortcuts]) / (1024.0 * 1024.0);
-    std::printf("# %zu shortcuts: page %.1f MB, so peak memory within %.0f MB\n", tree.shortcuts, pageMegabytes,
-                3 * pageMegabytes + 30);
+    const double floorSeconds = collector.Seconds("floor/" + std::to_string(tree.shortcuts));
+    std::printf("# %zu shortcuts: page %.1f MB, so peak memory within %.0f MB; floor %.0f ns per shortcut\n",
+                tree.shortcuts, pageMegabytes, 3 * pageMegabytes + 30,
+                floorSeconds * 1e9 / static_cast<double>(tree.shortcuts));
   }
   for (const auto& tree : trees) {
     const std::string n = std::to_string(tree.shortcuts);
     const double run = collector.Seconds("run/" + n);
     std::string perShortcut = "-";
     if (run > 0) perShortcut = std::to_string(std::llround(run * 1e9 / static_cast<double>(tree.shortcuts)));
-    std::printf("shortcuts=%zu run_over_floor=%s ns_per_shortcut=%s window_over_headless=%s peak_rss_mb=%.0f\n",
-                tree.shortcuts, Ratio(run, collector.Seconds("floor/" + n)).c_str(), perShortcut.c_str(),
-                Ratio(collector.Seconds("window/" + n), run).c_str(), peakMegabytes[tree.shortcuts]);
+    std::printf(
+        "shortcuts=%zu run_over_floor=%s ns_per_shortcut=%s window_over_headless=%s peak_rss_mb=%.0f\n",
+        tree.shortcuts, Ratio(run, collector.Seconds("floor/" + n)).c_str(), perShortcut.c_str(),
+        Ratio(collector.Seconds("window/" + n), run).c_str(), peakMegabytes[tree.shortcuts]);
   }
   return 0;
 }
