@@ -69,11 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "http://a/"},
         AddressCase{"brackets in values before the wide section",
                     "URL=http://a/[1]\r\nIconFile=C:\\[x].ico\r\n[InternetShortcut.W]\r\nURL=+AOk-\r\n",
-                    "\xC3\xA9"},
+                    SystemAddress("\xC3\xA9")},
         AddressCase{"a value that reads like the wide section's header",
                     "URL=http://a/\r\nX=[InternetShortcut.W]\r\nURL=http://b/\r\n", "http://a/"},
         AddressCase{"wide section header with spaces around, after lone line feeds",
-                    "URL=http://a/?\nIconIndex=0\n  [InternetShortcut.W]  \nURL=+AOk-\n", "\xC3\xA9"}),
+                    "URL=http://a/?\nIconIndex=0\n  [InternetShortcut.W]  \nURL=+AOk-\n",
+                    SystemAddress("\xC3\xA9")}),
     [](const ::testing::TestParamInfo<AddressCase>& test) {
       std::string name = test.param.what;
       for (char& c : name) {

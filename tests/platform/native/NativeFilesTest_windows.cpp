@@ -69,6 +69,9 @@ TEST_F(WindowsFiles, ListsSubfoldersAsFullPathsInNameOrder) {
                                              folder.Path() + "\\Zoo"};
   EXPECT_EQ(platform.ListSubfolders(folder.Path()), expected);
   EXPECT_EQ(platform.ListSubfolders(folder.Path() + "\\"), expected);
+  const FolderListing listing = platform.ListFolder(folder.Path());
+  EXPECT_EQ(listing.subfolders, expected);
+  EXPECT_EQ(listing.shortcutFiles, std::vector<std::string>{"file.url"});
 }
 
 TEST_F(WindowsFiles, AnEmptyFolderListsNothing) {
