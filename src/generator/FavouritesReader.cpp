@@ -55,8 +55,12 @@ void FavouritesReader::ListFolderLinks(const std::string& folder, std::size_t de
 
 void FavouritesReader::AppendLinks(const std::string& folder, const std::vector<std::string>& shortcutFiles,
                                    std::size_t depth, std::string& out) {
+  // One path for all the folder's files, of which only the name changes.
+  std::string path = JoinPath(folder, "");
+  const std::size_t nameStart = path.size();
   for (const std::string& fileName : shortcutFiles) {
-    const std::string address = ReadShortcut(platform_, JoinPath(folder, fileName), options_.linkTypes);
+    path.replace(nameStart, std::string::npos, fileName);
+    const std::string address = ReadShortcut(platform_, path, options_.linkTypes);
     if (!address.empty()) AppendLinkLine(LinkName(fileName), address, depth, out);
   }
 }
