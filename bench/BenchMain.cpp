@@ -207,6 +207,7 @@ int main(int argc, char** argv) {
 
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
+  EndWindowRuns();
 
   // What the summary's figures are measured against: the memory allowed for
   // the page's size, and how the floor itself grows per shortcut.

@@ -13,4 +13,7 @@ bool WindowRunAvailable();
 // that the event pump at every folder is counted.
 void RunThroughWindow(const std::string& favouritesRoot, const PageOptions& options);
 
+// Closes the window and Qt's application after the last run, if there were any.
+void EndWindowRuns();
+
 }  // namespace linkmere::bench

@@ -8,4 +8,6 @@ bool WindowRunAvailable() { return false; }
 
 void RunThroughWindow(const std::string&, const PageOptions&) { std::abort(); }
 
+void EndWindowRuns() {}
+
 }  // namespace linkmere::bench

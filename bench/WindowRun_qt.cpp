@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "HeadlessRun.h"
 #include "WindowRun.h"
@@ -49,14 +50,7 @@ struct Window {
   MainForm form;
 };
 
-// Made at the first run and kept until the process ends, as Qt expects.
-Window& TheWindow() {
-  static Window* const window = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");  // read when the application is made
-    return new Window;
-  }();
-  return *window;
-}
+std::unique_ptr<Window> window;  // made at the first run, kept until the runs are over
 
 }  // namespace
 
@@ -64,12 +58,17 @@ bool WindowRunAvailable() { return true; }
 
 // The window is the run's host just as when its Create button starts the run.
 void RunThroughWindow(const std::string& favouritesRoot, const PageOptions& options) {
-  Window& window = TheWindow();
-  RunCreate(window.platform, window.form, favouritesRoot, options);
-  if (window.platform.failures != 0) {
+  if (!window) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // read when the application is made
+    window = std::make_unique<Window>();
+  }
+  RunCreate(window->platform, window->form, favouritesRoot, options);
+  if (window->platform.failures != 0) {
     std::fprintf(stderr, "The run through the window failed on %s\n", favouritesRoot.c_str());
     std::exit(EXIT_FAILURE);
   }
 }
+
+void EndWindowRuns() { window.reset(); }
 
 }  // namespace linkmere::bench
