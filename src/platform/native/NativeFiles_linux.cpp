@@ -90,23 +90,13 @@ std::size_t ReadAt(const FileForReading& file, char* buffer, std::size_t size, s
 
 }  // namespace
 
+// Either list alone comes from the same reading of the folder as both together.
 std::vector<std::string> NativePlatform::ListShortcutFiles(const std::string& folder) {
-  std::vector<std::string> names;
-  ForEachVisibleEntry(folder, [&](const dirent& entry, EntryKind kind) {
-    if (kind == EntryKind::File && HasShortcutExtension(entry.d_name)) names.emplace_back(entry.d_name);
-  });
-  std::sort(names.begin(), names.end(), NameOrder);
-  return names;
+  return NativePlatform::ListFolder(folder).shortcutFiles;
 }
 
 std::vector<std::string> NativePlatform::ListSubfolders(const std::string& folder) {
-  std::vector<std::string> names;
-  ForEachVisibleEntry(folder, [&](const dirent& entry, EntryKind kind) {
-    if (kind == EntryKind::Folder) names.emplace_back(entry.d_name);
-  });
-  std::sort(names.begin(), names.end(), NameOrder);
-  for (auto& name : names) name = JoinPath(folder, name);
-  return names;
+  return NativePlatform::ListFolder(folder).subfolders;
 }
 
 FolderListing NativePlatform::ListFolder(const std::string& folder) {
@@ -139,8 +129,8 @@ std::string NativePlatform::ReadWholeFile(const std::string& path) {
   const std::size_t startFilled = ReadAt(file, start, sizeof start, 0);
   if (startFilled < sizeof start) return std::string(start, startFilled);
 
-  // A larger file is asked what it is, so that nothing but a regular file (a
-  // device, say) can feed the run endlessly.
+  // Only a regular file is read beyond the buffer, so that a device put in
+  // place of a file cannot feed the run endlessly.
   struct stat info {};
   if (::fstat(file.descriptor, &info) != 0) ThrowSystemError(errno, path);
   if (!S_ISREG(info.st_mode)) ThrowSystemError(EINVAL, path);
