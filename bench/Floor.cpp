@@ -18,6 +18,13 @@ bool EndsWithUrl(const char* name) {
   return length > 4 && strcasecmp(name + length - 4, ".url") == 0;
 }
 
+// For file systems whose listings do not tell the kind of an entry.
+unsigned char TypeOf(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return DT_UNKNOWN;
+  return S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+}
+
 std::size_t ReadFile(const std::string& path, std::vector<char>& buffer) {
   const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) return 0;
@@ -38,9 +45,10 @@ std::size_t ReadFolder(const std::string& folder, std::vector<char>& buffer) {
   while (const dirent* entry = ::readdir(directory)) {
     if (entry->d_name[0] == '.') continue;
     const std::string path = folder + "/" + entry->d_name;
-    if (entry->d_type == DT_DIR) {
+    const unsigned char type = entry->d_type == DT_UNKNOWN ? TypeOf(path) : entry->d_type;
+    if (type == DT_DIR) {
       total += ReadFolder(path, buffer);
-    } else if (entry->d_type == DT_REG && EndsWithUrl(entry->d_name)) {
+    } else if (type == DT_REG && EndsWithUrl(entry->d_name)) {
       total += ReadFile(path, buffer);
     }
   }
@@ -56,7 +64,7 @@ std::size_t ReadEveryShortcut(const std::string& root) {
 }
 
 void WriteLikeThePage(const std::string& path, std::size_t size) {
-  const std::string temporary = path + ".floor.tmp";
+  const std::string temporary = path + ".tmp";
   const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (file < 0) throw std::runtime_error("cannot create " + temporary);
   const std::string text(size, 'x');
