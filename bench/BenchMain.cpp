@@ -141,9 +141,11 @@ std::vector<std::size_t> SizesFrom(int& argc, char** argv) {
   return sizes;
 }
 
-int Iterations(std::size_t shortcuts) { return shortcuts <= 2000 ? 30 : shortcuts <= 20000 ? 8 : 3; }
+// Short repetitions and many of them, in random order: a machine busy with
+// other work now and then disturbs a few of them, which the median ignores.
+int Iterations(std::size_t shortcuts) { return shortcuts <= 2000 ? 10 : shortcuts <= 20000 ? 2 : 1; }
 
-char DefaultRepetitions[] = "--benchmark_repetitions=5";
+char DefaultRepetitions[] = "--benchmark_repetitions=15";
 char DefaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
 
 // The tree measured through the window's host as well.
