@@ -12,10 +12,6 @@ MessageAnswer AnswerUnattended(MessageButtons buttons, int& failures) {
   return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
 }
 
-MessageAnswer HeadlessPlatform::MessageBox(const std::string&, MessageIcon, MessageButtons buttons) {
-  return AnswerUnattended(buttons, failures);
-}
-
 void HeadlessPlatform::EndProgram() { std::exit(EXIT_FAILURE); }
 
 PageOptions OptionsForWholeTree(const TreeSummary& tree, const std::string& pageFile) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "FavouritesTree.h"
@@ -14,9 +15,10 @@ namespace linkmere::bench {
 // counted, since a measured run must have none.
 MessageAnswer AnswerUnattended(MessageButtons buttons, int& failures);
 
-// The system's own operations with nobody at the screen: every question is
-// answered No, nothing is stored, nothing is opened.
-class HeadlessPlatform : public NativePlatform {
+// A platform with nobody at the screen: no dialog is shown, nothing is
+// stored or read from the user's settings, nothing is opened.
+template <typename Base>
+class Unattended : public Base {
  public:
   std::string StoreGet(const std::string&, const std::string&, const std::string&,
                        const std::string& fallback) override {
@@ -25,12 +27,19 @@ class HeadlessPlatform : public NativePlatform {
   void StorePut(const std::string&, const std::string&, const std::string&, const std::string&) override {}
   void StoreDeleteSection(const std::string&, const std::string&) override {}
   void OpenWithDefaultProgram(const std::string&, std::function<void()>) override {}
-  MessageAnswer MessageBox(const std::string&, MessageIcon, MessageButtons buttons) override;
+  MessageAnswer MessageBox(const std::string&, MessageIcon, MessageButtons buttons) override {
+    return AnswerUnattended(buttons, failures);
+  }
   std::string PromptText(const std::string&) override { return {}; }
-  void PumpEvents() override {}
-  [[noreturn]] void EndProgram() override;
 
   int failures = 0;  // Retry/Cancel boxes seen: a measured run must have none
+};
+
+// The system's own operations alone, with an event pump that does nothing.
+class HeadlessPlatform : public Unattended<NativePlatform> {
+ public:
+  void PumpEvents() override {}
+  [[noreturn]] void EndProgram() override;
 };
 
 // A host whose event pump does nothing.

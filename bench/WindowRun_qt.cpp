@@ -15,22 +15,7 @@ namespace {
 
 // The program's own platform with nobody at the screen: Qt's event pump, but
 // no dialog is ever shown and the user's settings store is never touched.
-class UnattendedDesktopPlatform : public DesktopPlatform {
- public:
-  MessageAnswer MessageBox(const std::string&, MessageIcon, MessageButtons buttons) override {
-    return AnswerUnattended(buttons, failures);
-  }
-  std::string PromptText(const std::string&) override { return {}; }
-  std::string StoreGet(const std::string&, const std::string&, const std::string&,
-                       const std::string& fallback) override {
-    return fallback;
-  }
-  void StorePut(const std::string&, const std::string&, const std::string&, const std::string&) override {}
-  void StoreDeleteSection(const std::string&, const std::string&) override {}
-  void OpenWithDefaultProgram(const std::string&, std::function<void()>) override {}
-
-  int failures = 0;
-};
+using UnattendedDesktopPlatform = Unattended<DesktopPlatform>;
 
 // The application, the platform and the shown window, like a program that
 // creates one page after another. Offscreen, so that the benchmark needs no
