@@ -23,8 +23,10 @@
 #include "Floor.h"
 #include "HeadlessRun.h"
 #include "WindowRun.h"
-#include "generator/CreateRun.h"
+#include "app/CreateRun.h"
+#include "platform/native/NativeFiles.h"
 #include "shared/Text.h"
+#include "support/unattended/Unattended.h"
 
 namespace linkmere::bench {
 namespace {
@@ -54,8 +56,8 @@ Tree PrepareTree(std::size_t shortcuts) {
     std::ofstream(done.string()) << "made\n";
   }
   Tree tree{shortcuts, favourites.string(), {}, (base / "Favourites.htm").string()};
-  HeadlessPlatform platform;
-  for (const auto& path : platform.ListSubfolders(tree.root)) {
+  NativeFiles files;
+  for (const auto& path : files.ListSubfolders(tree.root)) {
     tree.summary.topLevel.emplace_back(LastPathComponent(path));
   }
   tree.summary.shortcuts = shortcuts;
@@ -63,10 +65,10 @@ Tree PrepareTree(std::size_t shortcuts) {
 }
 
 void RunHeadless(const Tree& tree) {
-  HeadlessPlatform platform;
+  testing::UnattendedPlatform platform;
   HeadlessHost host;
   RunCreate(platform, host, tree.root, OptionsForWholeTree(tree.summary, tree.pageFile));
-  if (platform.failures != 0) {
+  if (platform.dialogs.failures != 0) {
     std::fprintf(stderr, "The run failed on %s\n", tree.root.c_str());
     std::exit(EXIT_FAILURE);
   }

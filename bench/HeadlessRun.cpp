@@ -1,18 +1,6 @@
 #include "HeadlessRun.h"
 
-#include <cstdlib>
-
 namespace linkmere::bench {
-
-MessageAnswer AnswerUnattended(MessageButtons buttons, int& failures) {
-  if (buttons == MessageButtons::RetryCancel) {
-    ++failures;
-    return MessageAnswer::Cancel;
-  }
-  return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-}
-
-void HeadlessPlatform::EndProgram() { std::exit(EXIT_FAILURE); }
 
 PageOptions OptionsForWholeTree(const TreeSummary& tree, const std::string& pageFile) {
   PageOptions options;

@@ -5,24 +5,20 @@
 
 #include "HeadlessRun.h"
 #include "WindowRun.h"
-#include "generator/CreateRun.h"
-#include "platform/qt/DesktopPlatform.h"
+#include "app/CreateRun.h"
+#include "platform/qt/QtDialogs.h"
+#include "support/unattended/Unattended.h"
 #include "window/MainForm.h"
 
 namespace linkmere::bench {
 
 namespace {
 
-// The program's own platform with nobody at the screen: Qt's event pump, but
-// no dialog is ever shown and the user's settings store is never touched.
-using UnattendedDesktopPlatform = Unattended<DesktopPlatform>;
-
 // The application, the platform and the shown window, like a program that
 // creates one page after another. Offscreen, so that the benchmark needs no
 // display.
 struct Window {
   Window() : application(argc, argv), form(platform) {
-    platform.SetDialogParent(&form);
     form.show();
     QApplication::processEvents();
   }
@@ -31,7 +27,10 @@ struct Window {
   char programName[16] = "linkmere_bench";
   char* argv[2] = {programName, nullptr};
   QApplication application;
-  UnattendedDesktopPlatform platform;
+  // Nobody at the screen, with Qt's event pump: no dialog is ever shown and
+  // the user's settings store is never touched.
+  QtEventPump events;
+  testing::UnattendedPlatform platform{events};
   MainForm form;
 };
 
@@ -48,7 +47,7 @@ void RunThroughWindow(const std::string& favouritesRoot, const PageOptions& opti
     window = std::make_unique<Window>();
   }
   RunCreate(window->platform, window->form, favouritesRoot, options);
-  if (window->platform.failures != 0) {
+  if (window->platform.dialogs.failures != 0) {
     std::fprintf(stderr, "The run through the window failed on %s\n", favouritesRoot.c_str());
     std::exit(EXIT_FAILURE);
   }

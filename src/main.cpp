@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   linkmere::DesktopPlatform platform;
   linkmere::MainForm window(platform);
   window.StartUp();  // may end the program before the window is ever shown
-  platform.SetDialogParent(&window);
+  platform.dialogs.SetParent(&window);
   window.show();
   return QApplication::exec();
 }

@@ -128,10 +128,10 @@ UrlLines FindUrlLines(std::string_view text) {
 
 }  // namespace
 
-std::string FindShortcutAddress(Platform& platform, std::string_view contents) {
+std::string FindShortcutAddress(Files& files, std::string_view contents) {
   const UrlLines lines = FindUrlLines(contents);
   if (lines.foundWide && !lines.wide.empty()) {
-    if (const auto decoded = platform.DecodeUtf7(lines.wide)) {
+    if (const auto decoded = files.DecodeUtf7(lines.wide)) {
       std::string address = TrimSpaces(*decoded);
       if (!address.empty()) return address;
     }
@@ -149,10 +149,10 @@ LinkType ClassifyAddress(std::string_view address) {
   return LinkType::Others;
 }
 
-std::string ReadShortcut(Platform& platform, const std::string& path, const LinkTypeSet& linkTypes) {
+std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {
   std::string address;
   try {
-    address = FindShortcutAddress(platform, platform.ReadWholeFile(path));
+    address = FindShortcutAddress(files, files.ReadWholeFile(path));
   } catch (const std::exception&) {
     return {};  // a shortcut that cannot be read simply has no link
   }

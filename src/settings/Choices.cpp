@@ -1,5 +1,6 @@
 #include "settings/Choices.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -7,7 +8,6 @@
 #include <string_view>
 
 #include "settings/LinkmereModule.h"
-#include "shared/AppIdentity.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -16,22 +16,16 @@ namespace {
 
 constexpr const char* FoldersSection = "Folders";
 constexpr const char* DefaultsSection = "Defaults";
-constexpr const char* DefaultPageTitle = "My Favourite Links";
 constexpr const char* DefaultPageName = "Favourites.htm";
-
-std::string TypeKey(int index) { return "Type " + std::to_string(index); }
 
 const char* YesNo(bool flag) { return flag ? "y" : "n"; }
 
-bool ReadFlag(Platform& platform, const std::string& key, const char* defaultText) {
-  return IsYes(ReadSetting(platform, DefaultsSection, key, defaultText));
-}
-
 // The page goes beside the program, unless the user cannot create files
 // there (an installed program): then into the home folder.
-std::string DefaultFileName(Platform& platform) {
-  const std::string programFolder = platform.ProgramFolder();
-  const std::string folder = platform.CanCreateFilesIn(programFolder) ? programFolder : platform.HomeFolder();
+std::string DefaultFileName(const Platform& platform) {
+  const std::string programFolder = platform.shell.ProgramFolder();
+  const std::string folder =
+      platform.files.CanCreateFilesIn(programFolder) ? programFolder : platform.shell.HomeFolder();
   return JoinPath(folder, DefaultPageName);
 }
 
@@ -63,61 +57,91 @@ LinkTarget TargetFromText(const std::string& text) {
   return static_cast<LinkTarget>(RoundHalfToEven(value));
 }
 
-void PutIgnoringFailure(Platform& platform, const char* section, const std::string& key,
-                        const std::string& value) {
-  try {
-    platform.StorePut(AppTitle, section, key, value);
-  } catch (const std::exception&) {
-    // A choice that cannot be kept is lost; closing goes on.
-  }
+// One choice kept in the "Defaults" section: its key, its value on a first
+// start, and how it is read into and written from the window's choices.
+struct Setting {
+  const char* key;
+  const char* defaultText;  // null: computed by DefaultFileName
+  void (*read)(PageOptions& options, const std::string& text);
+  std::string (*written)(const PageOptions& options);
+};
+
+template <bool PageOptions::*Flag>
+Setting FlagSetting(const char* key, const char* defaultText) {
+  return {key, defaultText,
+          [](PageOptions& options, const std::string& text) { options.*Flag = IsYes(text); },
+          [](const PageOptions& options) -> std::string { return YesNo(options.*Flag); }};
 }
 
-void DeleteFoldersIgnoringFailure(Platform& platform) {
-  try {
-    platform.StoreDeleteSection(AppTitle, FoldersSection);
-  } catch (const std::exception&) {
-    // Usually there was no such section yet.
-  }
+template <std::string PageOptions::*Text>
+Setting TextSetting(const char* key, const char* defaultText) {
+  return {key, defaultText, [](PageOptions& options, const std::string& text) { options.*Text = text; },
+          [](const PageOptions& options) { return options.*Text; }};
+}
+
+template <LinkType Type>
+Setting TypeSetting(const char* key, const char* defaultText) {
+  return {key, defaultText,
+          [](PageOptions& options, const std::string& text) { options.linkTypes[Type] = IsYes(text); },
+          [](const PageOptions& options) -> std::string { return YesNo(options.linkTypes.Includes(Type)); }};
+}
+
+Setting TargetSetting() {
+  return {"Target", "0",
+          [](PageOptions& options, const std::string& text) { options.target = TargetFromText(text); },
+          [](const PageOptions& options) { return std::to_string(static_cast<int>(options.target)); }};
+}
+
+// In the order they are read and applied: the frame name comes before the
+// target, since putting a name into the frame box chooses "In the frame:"
+// and the stored target must win.
+const std::array<Setting, 11>& Settings() {
+  static const std::array<Setting, 11> settings = {
+      FlagSetting<&PageOptions::includeRoot>("Root Folder", "y"),
+      FlagSetting<&PageOptions::includeSubfolders>("Recurse Subfolders", "y"),
+      TypeSetting<LinkType::WebSites>("Type 0", "y"),
+      TypeSetting<LinkType::FtpSites>("Type 1", "y"),
+      TypeSetting<LinkType::LocalFiles>("Type 2", "n"),
+      TypeSetting<LinkType::Others>("Type 3", "y"),
+      TextSetting<&PageOptions::targetFrame>("Target Frame", ""),
+      TargetSetting(),
+      TextSetting<&PageOptions::fileName>("File Name", nullptr),
+      TextSetting<&PageOptions::pageTitle>("Title", "My Favourite Links"),
+      FlagSetting<&PageOptions::showUrls>("Show URLs", "n"),
+  };
+  return settings;
 }
 
 }  // namespace
 
-PageOptions LoadChoices(Platform& platform) {
+PageOptions LoadChoices(const Platform& platform) {
   PageOptions options;
-  options.includeRoot = ReadFlag(platform, "Root Folder", "y");
-  options.includeSubfolders = ReadFlag(platform, "Recurse Subfolders", "y");
-  for (int index = 0; index < LinkTypeCount; ++index) {
-    const auto type = static_cast<LinkType>(index);
-    options.linkTypes[type] = ReadFlag(platform, TypeKey(index), type == LinkType::LocalFiles ? "n" : "y");
+  for (const Setting& setting : Settings()) {
+    const std::string defaultText =
+        setting.defaultText != nullptr ? setting.defaultText : DefaultFileName(platform);
+    setting.read(options, ReadSetting(platform.store, DefaultsSection, setting.key, defaultText));
   }
-  options.targetFrame = ReadSetting(platform, DefaultsSection, "Target Frame", "");
-  options.target = TargetFromText(ReadSetting(platform, DefaultsSection, "Target", "0"));
-  options.fileName = ReadSetting(platform, DefaultsSection, "File Name", DefaultFileName(platform));
-  options.pageTitle = ReadSetting(platform, DefaultsSection, "Title", DefaultPageTitle);
-  options.showUrls = ReadFlag(platform, "Show URLs", "n");
   return options;
 }
 
-bool IsFolderSelected(Platform& platform, const std::string& name) {
-  return IsYes(ReadSetting(platform, FoldersSection, name, "y"));
+bool IsFolderSelected(SettingsStore& store, const std::string& name) {
+  return IsYes(ReadSetting(store, FoldersSection, name, "y"));
 }
 
-void SaveChoices(Platform& platform, const PageOptions& options) {
-  DeleteFoldersIgnoringFailure(platform);
+void SaveChoices(SettingsStore& store, const PageOptions& options) {
+  StoreUpdate update;
+  update.sectionsReplaced.push_back(FoldersSection);
   for (const FolderEntry& folder : options.folders) {
-    PutIgnoringFailure(platform, FoldersSection, folder.name, YesNo(folder.selected));
+    update.values.push_back({FoldersSection, folder.name, YesNo(folder.selected)});
   }
-  PutIgnoringFailure(platform, DefaultsSection, "Root Folder", YesNo(options.includeRoot));
-  PutIgnoringFailure(platform, DefaultsSection, "Recurse Subfolders", YesNo(options.includeSubfolders));
-  for (int index = 0; index < LinkTypeCount; ++index) {
-    PutIgnoringFailure(platform, DefaultsSection, TypeKey(index),
-                       YesNo(options.linkTypes.Includes(static_cast<LinkType>(index))));
+  for (const Setting& setting : Settings()) {
+    update.values.push_back({DefaultsSection, setting.key, setting.written(options)});
   }
-  PutIgnoringFailure(platform, DefaultsSection, "Target", std::to_string(static_cast<int>(options.target)));
-  PutIgnoringFailure(platform, DefaultsSection, "Target Frame", options.targetFrame);
-  PutIgnoringFailure(platform, DefaultsSection, "File Name", options.fileName);
-  PutIgnoringFailure(platform, DefaultsSection, "Title", options.pageTitle);
-  PutIgnoringFailure(platform, DefaultsSection, "Show URLs", YesNo(options.showUrls));
+  try {
+    store.StoreSave(update);
+  } catch (const std::exception&) {
+    // Choices that cannot be kept are lost; closing goes on.
+  }
 }
 
 }  // namespace linkmere

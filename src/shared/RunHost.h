@@ -4,7 +4,7 @@
 
 namespace linkmere {
 
-// What a create run needs from the window that started it.
+// What a create run needs from the front-end that started it.
 class RunHost {
  public:
   virtual ~RunHost() = default;
@@ -18,8 +18,6 @@ class RunHost {
   virtual bool IsCancelRequested() = 0;
   virtual void ClearCancelRequest() = 0;
   virtual void SetCancelEnabled(bool enabled) = 0;
-  // Opens the page just written for viewing.
-  virtual void OpenPage(const std::string& path) = 0;
 };
 
 }  // namespace linkmere

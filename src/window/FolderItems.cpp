@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-#include "window/QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace linkmere {
 

@@ -13,20 +13,21 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "generator/CreateRun.h"
+#include "app/CreateCommand.h"
+#include "app/CreateRun.h"
+#include "app/Documents.h"
+#include "platform/qt/QtText.h"
 #include "settings/Choices.h"
-#include "settings/LinkmereModule.h"
 #include "shared/AppIdentity.h"
 #include "window/FolderItems.h"
 #include "window/LinkLabel.h"
-#include "window/QtText.h"
 
 // The resources live in a static library: their registration must be pulled in by name.
 static void InitialiseResources() { Q_INIT_RESOURCE(linkmere); }
 
 namespace linkmere {
 
-MainForm::MainForm(Platform& platform, QWidget* parent) : QWidget(parent), platform_(platform) {
+MainForm::MainForm(const Platform& platform, QWidget* parent) : QWidget(parent), platform_(platform) {
   InitialiseResources();
   const QIcon icon(":/linkmere.svg");
   setWindowIcon(icon);
@@ -52,24 +53,6 @@ void MainForm::ConnectHandlers() {
   connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
   connect(lblWeb_, &LinkLabel::clicked, this, &MainForm::OpenHomePage);
   connect(cmdCreate_, &QPushButton::clicked, this, &MainForm::CreatePage);
-}
-
-PageOptions MainForm::ReadOptions() const {
-  PageOptions options;
-  for (int i = 0; i < LinkTypeCount; ++i) {
-    options.linkTypes[static_cast<LinkType>(i)] = chkType_[static_cast<std::size_t>(i)]->isChecked();
-  }
-  for (int i = 0; i < LinkTargetCount; ++i) {
-    if (optTarget_[static_cast<std::size_t>(i)]->isChecked()) options.target = static_cast<LinkTarget>(i);
-  }
-  options.targetFrame = ToStd(txtTargetFrame_->text());
-  options.includeRoot = chkRoot_->isChecked();
-  options.includeSubfolders = chkSubfolders_->isChecked();
-  options.showUrls = chkShowURLs_->isChecked();
-  options.fileName = ToStd(txtFilename_->text());
-  options.pageTitle = ToStd(txtTitle_->text());
-  options.folders = ReadFolderEntries(*lstFolders_);
-  return options;
 }
 
 void MainForm::SetEditing(bool enabled) {
@@ -123,11 +106,9 @@ void MainForm::ShowCurrentFolder(const std::string& text) {
   }
 }
 
-void MainForm::PumpEvents() { platform_.PumpEvents(); }
+void MainForm::PumpEvents() { platform_.events.PumpEvents(); }
 
 void MainForm::SetCancelEnabled(bool enabled) { cmdCancel_->setEnabled(enabled); }
-
-void MainForm::OpenPage(const std::string& path) { OpenDocument(platform_, path); }
 
 void MainForm::SelectAllFolders(bool ticked) { SetAllFolderTicks(*lstFolders_, ticked); }
 
@@ -138,14 +119,33 @@ void MainForm::RequestCancel() {
 
 void MainForm::OpenHomePage() { OpenDocument(platform_, HomePageUrl); }
 
-void MainForm::RunPageCreation() {
+// The checks decide; the window writes back the title and the file name
+// as far as they were normalised, shows a refusal, and runs.
+void MainForm::CreatePage() {
+  AskingAnswerer answerer(platform_);
+  const CreateDecision decision = CheckCreateCommand(platform_.files, ReadOptions(), answerer);
+  txtTitle_->setText(ToQt(decision.choices.pageTitle));
+  txtFilename_->setText(ToQt(decision.choices.fileName));
+  switch (decision.outcome) {
+    case CreateDecision::Outcome::Refused:
+      ShowRefusal(platform_.dialogs, decision.refusal);
+      return;
+    case CreateDecision::Outcome::Stopped:
+      return;
+    case CreateDecision::Outcome::Accepted:
+      RunPageCreation(decision.choices);
+      return;
+  }
+}
+
+void MainForm::RunPageCreation(const PageOptions& choices) {
   {
     runOnStack_ = true;
     struct RunEnds {
       MainForm& form;
       ~RunEnds() { form.runOnStack_ = false; }
     } runEnds{*this};
-    RunCreate(platform_, *this, favouritesRoot_, ReadOptions());
+    RunCreate(platform_, *this, favouritesRoot_, choices);
   }
   if (closeWhenRunEnds_) {
     closeWhenRunEnds_ = false;
@@ -162,7 +162,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  SaveChoices(platform_, ReadOptions());
+  SaveChoices(platform_.store, ReadOptions());
   event->accept();
 }
 

@@ -34,7 +34,7 @@ class MainForm : public QWidget, public RunHost {
   Q_OBJECT
 
  public:
-  explicit MainForm(Platform& platform, QWidget* parent = nullptr);
+  explicit MainForm(const Platform& platform, QWidget* parent = nullptr);
 
   // Shows the title, finds the favourites folder (asking the user when the
   // system cannot tell), lists its folders and restores the stored choices.
@@ -52,7 +52,6 @@ class MainForm : public QWidget, public RunHost {
   bool IsCancelRequested() override { return cancelRequested_; }
   void ClearCancelRequest() override { cancelRequested_ = false; }
   void SetCancelEnabled(bool enabled) override;
-  void OpenPage(const std::string& path) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -72,34 +71,19 @@ class MainForm : public QWidget, public RunHost {
 
   void CentreOnScreen();
 
-  // StartUp.cpp
-  void LoadFavouritesList();
-  std::string AskForFavouritesFolder();
-  void AddFolderEntry(const std::string& name, bool ticked);
-  void EnableSelectButtons(bool editing);
+  // MainFormChoices.cpp
   void ApplyChoices(const PageOptions& choices);
 
-  // CreateCommand.cpp: the checks of the Create button, in their order.
+  void EnableSelectButtons(bool editing);
   void CreatePage();
-  bool CheckLinkTypes();
-  bool NormaliseTitle();
-  bool CheckTargetFrame();
-  bool NormaliseFileName(std::string& fileName);
-  bool CheckFileNameCharacters(const std::string& fileName);
-  bool CheckNamePartPresent(const std::string& fileName);
-  bool SettleFolder(std::string& fileName);
-  bool CheckNameStart(const std::string& fileName);
-  void AddDefaultExtension(std::string& fileName);
-  bool ConfirmOverwrite(const std::string& fileName);
-  bool Refuse(const std::string& message);
-  void RunPageCreation();
+  void RunPageCreation(const PageOptions& choices);
 
   // Handlers
   void SelectAllFolders(bool ticked);
   void RequestCancel();
   void OpenHomePage();
 
-  Platform& platform_;
+  const Platform& platform_;
   std::string favouritesRoot_;
   bool cancelRequested_ = false;
   bool runOnStack_ = false;

@@ -14,10 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "generator/CreateRun.h"
+#include "app/CreateRun.h"
 #include "shared/Text.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingHost.h"
+#include "support/RunMessages.h"
 #include "support/TempFolder.h"
 #include "support/Unprivileged.h"
 
@@ -26,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string FailureIntro = "The following error occurred while creating the favourites page:\r\n\r\n";
 const std::string OldPage = "<HTML>the page of an earlier run, which must survive</HTML>";
 
 // A run that gets as far as writing the page, over an old one.
@@ -47,13 +47,7 @@ class FailedWriteTest : public ::testing::Test {
 
   void Run() { RunCreate(platform, host, favourites.Path(), options); }
 
-  static std::vector<std::string> Listing(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  static std::vector<std::string> Listing(const std::string& folder) { return testing::NamesIn(folder); }
 
   TempFolder favourites;
   TempFolder pages;
@@ -140,7 +134,7 @@ TEST_F(FailedWriteTest, AFullFileSystemKeepsTheOldPageAndNoTemporaryFile) {
     WriteOldPageIn(full);
     platform.beforeFileOperation = [&](const std::string& operation, const std::string& path) {
       if (operation != "WriteOutput") return;
-      platform.NativePlatform::WriteOutput("<HTML>as much as fitted");
+      platform.WriteOutputWithoutInjection("<HTML>as much as fitted");
       FakePlatform::Fail("No space left on device", path);
     };
   }

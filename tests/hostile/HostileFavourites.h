@@ -14,18 +14,6 @@
 
 namespace linkmere::testing {
 
-// A platform whose user may act before answering a box, as one who fixes
-// what the box reports before pressing Retry.
-class ActingUserPlatform : public FakePlatform {
- public:
-  std::function<void(const std::string& text)> beforeAnswer;
-
-  MessageAnswer MessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override {
-    if (beforeAnswer) beforeAnswer(text);
-    return FakePlatform::MessageBox(text, icon, buttons);
-  }
-};
-
 // A link the page of the hostile tree must hold: its name and address as the
 // page writes them, and the depth of every place the walk reaches it.
 struct ExpectedLink {
@@ -75,7 +63,7 @@ class HostileFavouritesTest : public ::testing::Test {
 
   TempFolder favourites;
   TempFolder pages;
-  ActingUserPlatform platform;
+  FakePlatform platform;
   RecordingHost host;
   PageOptions options;
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "generator/CreateRun.h"
+#include "app/CreateRun.h"
 #include "hostile/HostileFavourites.h"
 #include "shared/Text.h"
 #include "support/Unprivileged.h"
@@ -223,13 +223,7 @@ std::string HostileFavouritesTest::CreatePageOfReadableTree() {
   return ReadFileBytes(options.fileName);
 }
 
-std::vector<std::string> HostileFavouritesTest::FilesBesideThePage() const {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(pages.Path()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> HostileFavouritesTest::FilesBesideThePage() const { return NamesIn(pages.Path()); }
 
 std::string HostileFavouritesTest::LinkLine(const ExpectedLink& link, std::size_t depth) const {
   return std::string(depth, ' ') + "<LI>" + link.name + " - <A HREF=\"" + link.address + "\"" +

@@ -7,12 +7,10 @@
 
 #include "hostile/HostileFavourites.h"
 #include "shared/Text.h"
+#include "support/RunMessages.h"
 
 namespace linkmere::testing {
 namespace {
-
-const std::string FailureIntro = "The following error occurred while creating the favourites page:\r\n\r\n";
-const std::string AskToView = "The favourites page was created successfully.\r\nDo you want to view it now?";
 
 // The page's own tags; any other "<" in it would be markup made from a name or an address.
 const std::vector<std::string> PageTags = {
@@ -43,7 +41,7 @@ using HostileRunTest = HostileFavouritesTest;
 // The user makes the unreadable folder readable before pressing Retry, and
 // cancels when told the removed folder is gone.
 TEST_F(HostileRunTest, TheRunEndsAskingAboutWhatItCannotReadWithTheSystemsReason) {
-  platform.beforeAnswer = [&](const std::string&) {
+  platform.dialogs.beforeAnswer = [&](const std::string&) {
     if (platform.dialogs.Messages().empty()) ::chmod(LockedFolder().c_str(), 0755);
   };
   RunUnprivileged({MessageAnswer::Retry, MessageAnswer::Cancel});
@@ -65,7 +63,7 @@ TEST_F(HostileRunTest, TheRunEndsAskingAboutWhatItCannotReadWithTheSystemsReason
 
 TEST_F(HostileRunTest, EveryReadableShortcutBecomesOneLinkWhereverTheWalkReachesIt) {
   const std::string page = CreatePageOfReadableTree();
-  ASSERT_EQ(platform.dialogs.MessageTexts(), std::vector<std::string>{AskToView});
+  ASSERT_EQ(platform.dialogs.MessageTexts(), std::vector<std::string>{CreatedAskToView});
   EXPECT_EQ(FilesBesideThePage(), std::vector<std::string>{"Favourites.htm"});
 
   std::size_t links = 0;

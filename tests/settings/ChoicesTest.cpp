@@ -6,6 +6,7 @@
 #include "settings/Choices.h"
 #include "shared/Text.h"
 #include "support/FakePlatform.h"
+#include "support/FirstStartChoices.h"
 #include "support/TempFolder.h"
 
 namespace linkmere {
@@ -14,21 +15,14 @@ namespace {
 using testing::FakePlatform;
 using testing::TempFolder;
 
-// Records every write to the store in order, and fails the writes of one key.
+// Records every update of the store.
 class RecordingPlatform : public FakePlatform {
  public:
-  std::vector<std::string> writes;
-  std::string failingKey;
+  std::vector<StoreUpdate> updates;
 
-  void StorePut(const std::string& app, const std::string& section, const std::string& key,
-                const std::string& value) override {
-    writes.push_back(section + "/" + key + "=" + value);
-    if (key == failingKey) Fail("Input/output error", "store");
-    FakePlatform::StorePut(app, section, key, value);
-  }
-  void StoreDeleteSection(const std::string& app, const std::string& section) override {
-    writes.push_back("delete " + section);
-    FakePlatform::StoreDeleteSection(app, section);
+  void StoreSave(const StoreUpdate& update) override {
+    updates.push_back(update);
+    FakePlatform::StoreSave(update);
   }
 };
 
@@ -51,16 +45,7 @@ TEST(LoadChoices, FirstStartGivesTheDefaults) {
   FakePlatform platform;
   platform.programFolder = programFolder.Path();
 
-  PageOptions expected;
-  expected.includeRoot = true;
-  expected.includeSubfolders = true;
-  expected.linkTypes.included = {true, true, false, true};
-  expected.target = LinkTarget::SamePlace;
-  expected.targetFrame = "";
-  expected.fileName = JoinPath(programFolder.Path(), "Favourites.htm");
-  expected.pageTitle = "My Favourite Links";
-  expected.showUrls = false;
-  EXPECT_EQ(LoadChoices(platform), expected);
+  EXPECT_EQ(LoadChoices(platform), testing::FirstStartChoices(programFolder.Path()));
   EXPECT_TRUE(IsFolderSelected(platform, "News"));
 }
 
@@ -146,30 +131,30 @@ TEST(SaveChoices, EveryFieldComesBackAtTheNextStart) {
   EXPECT_EQ(loaded, expected);
 }
 
-TEST(SaveChoices, WritesInOrderUntrimmedAndGoesOnAfterEachFailure) {
+// Every choice, untrimmed, in one write: a save is kept whole or not at all.
+TEST(SaveChoices, WritesEveryChoiceUntrimmedInOneUpdate) {
   RecordingPlatform platform;
-  platform.failingKey = "Type 1";
-  SaveChoices(platform, EveryFieldChanged());  // no "Folders" section yet: the delete fails too
-  const std::vector<std::string> expected = {
-      "delete Folders",
-      "Folders/News=y",
-      "Folders/Old stuff=n",
-      "Folders/news=n",
-      "Defaults/Root Folder=n",
-      "Defaults/Recurse Subfolders=n",
-      "Defaults/Type 0=n",
-      "Defaults/Type 1=y",
-      "Defaults/Type 2=y",
-      "Defaults/Type 3=n",
-      "Defaults/Target=3",
-      "Defaults/Target Frame=  main  ",
-      "Defaults/File Name= /srv/pages/links.html ",
-      "Defaults/Title=Ann's links",
-      "Defaults/Show URLs=y",
+  SaveChoices(platform, EveryFieldChanged());
+  ASSERT_EQ(platform.updates.size(), 1u);
+  const StoreUpdate& update = platform.updates.front();
+  EXPECT_EQ(update.sectionsReplaced, std::vector<std::string>{"Folders"});
+  const std::vector<StoredValue> expected = {
+      {"Folders", "News", "y"},
+      {"Folders", "Old stuff", "n"},
+      {"Folders", "news", "n"},
+      {"Defaults", "Root Folder", "n"},
+      {"Defaults", "Recurse Subfolders", "n"},
+      {"Defaults", "Type 0", "n"},
+      {"Defaults", "Type 1", "y"},
+      {"Defaults", "Type 2", "y"},
+      {"Defaults", "Type 3", "n"},
+      {"Defaults", "Target Frame", "  main  "},
+      {"Defaults", "Target", "3"},
+      {"Defaults", "File Name", " /srv/pages/links.html "},
+      {"Defaults", "Title", "Ann's links"},
+      {"Defaults", "Show URLs", "y"},
   };
-  EXPECT_EQ(platform.writes, expected);
-  EXPECT_EQ(platform.store["Defaults"].count("Type 1"), 0u);
-  EXPECT_EQ(platform.store["Defaults"]["Show URLs"], "y");
+  EXPECT_EQ(update.values, expected);
 }
 
 TEST(SaveChoices, ForgetsFoldersThatAreNoLongerListed) {

@@ -29,7 +29,10 @@ TEST(Text, JoinsPathsWithOneSeparator) {
   EXPECT_EQ(LastPathComponent("News"), "News");
 }
 
-TEST(AppIdentity, NamesTheVersion) { EXPECT_EQ(AppTitleWithVersion(), "Linkmere 1.1"); }
+TEST(AppIdentity, NamesTheVersion) {
+  EXPECT_EQ(AppTitleWithVersion(),
+            std::string(AppTitle) + " " + std::to_string(VersionMajor) + "." + std::to_string(VersionMinor));
+}
 
 }  // namespace
 }  // namespace linkmere

@@ -4,12 +4,12 @@
 
 namespace linkmere::testing {
 
-MessageAnswer DialogScript::MessageBox(const std::string& text, MessageIcon icon,
-                                       MessageButtons buttons) {
+MessageAnswer DialogScript::MessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) {
+  if (beforeAnswer) beforeAnswer(text);
   messages_.push_back({text, icon, buttons});
   if (answers_.empty()) {
     ADD_FAILURE() << "Unexpected message box: " << text;
-    return buttons == MessageButtons::Ok ? MessageAnswer::Ok
+    return buttons == MessageButtons::Ok      ? MessageAnswer::Ok
            : buttons == MessageButtons::YesNo ? MessageAnswer::No
                                               : MessageAnswer::Cancel;
   }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 
 namespace linkmere::testing {
 
 // Answers message boxes and prompts from a script, and records what was shown.
 // A box or prompt the script did not expect fails the test.
-class DialogScript {
+class DialogScript : public Dialogs {
  public:
   struct Shown {
     std::string text;
@@ -18,13 +19,17 @@ class DialogScript {
     MessageButtons buttons;
   };
 
+  // Runs before a message box is answered, as a user who acts on what the
+  // box reports (fixes it, say) before pressing its button.
+  std::function<void(const std::string& text)> beforeAnswer;
+
   // Queues the answer to the next message box.
   void Answer(MessageAnswer answer) { answers_.push_back(answer); }
   // Queues the text the user types into the next prompt.
   void Type(std::string text) { typed_.push_back(std::move(text)); }
 
-  MessageAnswer MessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons);
-  std::string PromptText(const std::string& prompt);
+  MessageAnswer MessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
+  std::string PromptText(const std::string& prompt) override;
 
   const std::vector<Shown>& Messages() const { return messages_; }
   const std::vector<std::string>& Prompts() const { return prompts_; }

@@ -12,12 +12,12 @@ void FakePlatform::Before(const std::string& operation, const std::string& path)
 
 std::vector<std::string> FakePlatform::ListShortcutFiles(const std::string& folder) {
   Before("ListShortcutFiles", folder);
-  return NativePlatform::ListShortcutFiles(folder);
+  return files_.ListShortcutFiles(folder);
 }
 
 std::vector<std::string> FakePlatform::ListSubfolders(const std::string& folder) {
   Before("ListSubfolders", folder);
-  return NativePlatform::ListSubfolders(folder);
+  return files_.ListSubfolders(folder);
 }
 
 // One reading of a folder stands for both of its listings: a failure
@@ -25,63 +25,54 @@ std::vector<std::string> FakePlatform::ListSubfolders(const std::string& folder)
 FolderListing FakePlatform::ListFolder(const std::string& folder) {
   Before("ListShortcutFiles", folder);
   Before("ListSubfolders", folder);
-  return NativePlatform::ListFolder(folder);
+  return files_.ListFolder(folder);
 }
 
 FolderIdentity FakePlatform::IdentifyFolder(const std::string& path) {
   Before("IdentifyFolder", path);
-  return NativePlatform::IdentifyFolder(path);
+  return files_.IdentifyFolder(path);
 }
 
 std::string FakePlatform::ReadWholeFile(const std::string& path) {
   Before("ReadWholeFile", path);
-  return NativePlatform::ReadWholeFile(path);
-}
-
-void FakePlatform::DeleteFile(const std::string& path) {
-  Before("DeleteFile", path);
-  NativePlatform::DeleteFile(path);
+  return files_.ReadWholeFile(path);
 }
 
 void FakePlatform::OpenOutput(const std::string& path) {
   Before("OpenOutput", path);
   outputPath_ = path;
-  NativePlatform::OpenOutput(path);
+  output_.OpenOutput(path);
 }
 
 void FakePlatform::WriteOutput(std::string_view text) {
   Before("WriteOutput", outputPath_);
-  NativePlatform::WriteOutput(text);
+  output_.WriteOutput(text);
 }
 
 void FakePlatform::CloseOutput() {
   Before("CloseOutput", outputPath_);
-  NativePlatform::CloseOutput();
+  output_.CloseOutput();
 }
 
 void FakePlatform::ReplaceWithOutput() {
   Before("ReplaceWithOutput", outputPath_);
-  NativePlatform::ReplaceWithOutput();
+  output_.ReplaceWithOutput();
 }
 
-std::string FakePlatform::StoreGet(const std::string& app, const std::string& section,
-                                   const std::string& key, const std::string& fallback) {
-  if (storeFails || app != "Linkmere") throw PlatformError("The settings store cannot be read");
+std::string FakePlatform::StoreGet(const std::string& section, const std::string& key,
+                                   const std::string& fallback) {
+  if (storeFails) throw PlatformError("The settings store cannot be read");
   const auto found = store.find(section);
   if (found == store.end()) return fallback;
   const auto value = found->second.find(key);
   return value == found->second.end() ? fallback : value->second;
 }
 
-void FakePlatform::StorePut(const std::string& app, const std::string& section, const std::string& key,
-                            const std::string& value) {
-  if (storeFails || app != "Linkmere") throw PlatformError("The settings store cannot be written");
-  store[section][key] = value;
-}
-
-void FakePlatform::StoreDeleteSection(const std::string& app, const std::string& section) {
-  if (storeFails || app != "Linkmere") throw PlatformError("The settings store cannot be written");
-  if (store.erase(section) == 0) throw PlatformError("No such section: " + section);
+void FakePlatform::StoreSave(const StoreUpdate& update) {
+  if (storeFails) throw PlatformError("The settings store cannot be written");
+  ++storeSaves;
+  for (const std::string& section : update.sectionsReplaced) store.erase(section);
+  for (const StoredValue& stored : update.values) store[stored.section][stored.key] = stored.value;
 }
 
 void FakePlatform::OpenWithDefaultProgram(const std::string& target, std::function<void()> onFailure) {

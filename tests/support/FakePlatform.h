@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/native/NativePlatform.h"
+#include "platform/Platform.h"
+#include "platform/native/NativeFiles.h"
+#include "platform/native/NativeOutput.h"
 #include "support/DialogScript.h"
 
 namespace linkmere::testing {
@@ -13,14 +15,27 @@ namespace linkmere::testing {
 // The system's real file operations, for real temporary folders, with
 // scripted dialogs, an in-memory settings store, a fixed clock, a recorded
 // default program, and failures that a test can inject before any file
-// operation.
-class FakePlatform : public NativePlatform {
+// operation. It serves every concern itself and passes as the platform.
+class FakePlatform : public Files,
+                     public PageOutput,
+                     public SettingsStore,
+                     public Shell,
+                     public Clock,
+                     public EventPump {
  public:
+  FakePlatform() = default;
+  FakePlatform(const FakePlatform&) = delete;
+  FakePlatform& operator=(const FakePlatform&) = delete;
+
+  operator const Platform&() const { return services_; }
+  const Platform& Services() const { return services_; }
+
   DialogScript dialogs;
 
-  // section -> key -> value, for the application "Linkmere" only.
+  // section -> key -> value.
   std::map<std::string, std::map<std::string, std::string>> store;
   bool storeFails = false;
+  int storeSaves = 0;  // writes of the store
 
   Moment now{2002, 6, 5, 14, 5};
   std::string favouritesFolder;
@@ -40,40 +55,54 @@ class FakePlatform : public NativePlatform {
   // A failure that reads like the system's own.
   static void Fail(const std::string& reason, const std::string& path);
 
+  // Files
   std::vector<std::string> ListShortcutFiles(const std::string& folder) override;
   std::vector<std::string> ListSubfolders(const std::string& folder) override;
   FolderListing ListFolder(const std::string& folder) override;
   FolderIdentity IdentifyFolder(const std::string& path) override;
   std::string ReadWholeFile(const std::string& path) override;
-  void DeleteFile(const std::string& path) override;
+  bool FileExists(const std::string& path) override { return files_.FileExists(path); }
+  bool EntryExists(const std::string& path) override { return files_.EntryExists(path); }
+  bool CanCreateFilesIn(const std::string& folder) override { return files_.CanCreateFilesIn(folder); }
+  std::optional<std::string> DecodeUtf7(std::string_view encoded) override {
+    return files_.DecodeUtf7(encoded);
+  }
+
+  // PageOutput
   void OpenOutput(const std::string& path) override;
   void WriteOutput(std::string_view text) override;
   void CloseOutput() override;
   void ReplaceWithOutput() override;
+  void DiscardOutput() noexcept override { output_.DiscardOutput(); }
+  // Writes to the page file as the system would, with no injected failure:
+  // what a write that then fails may have stored.
+  void WriteOutputWithoutInjection(std::string_view text) { output_.WriteOutput(text); }
 
-  std::string StoreGet(const std::string& app, const std::string& section, const std::string& key,
+  // SettingsStore
+  std::string StoreGet(const std::string& section, const std::string& key,
                        const std::string& fallback) override;
-  void StorePut(const std::string& app, const std::string& section, const std::string& key,
-                const std::string& value) override;
-  void StoreDeleteSection(const std::string& app, const std::string& section) override;
+  void StoreSave(const StoreUpdate& update) override;
 
+  // Shell
   std::string FavouritesFolder() override { return favouritesFolder; }
   std::string HomeFolder() override { return homeFolder; }
+  std::string ProgramFolder() override { return programFolder; }
   void OpenWithDefaultProgram(const std::string& target, std::function<void()> onFailure) override;
 
-  MessageAnswer MessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override {
-    return dialogs.MessageBox(text, icon, buttons);
-  }
-  std::string PromptText(const std::string& prompt) override { return dialogs.PromptText(prompt); }
-  void PumpEvents() override;
-
+  // Clock
   Moment CurrentMoment() override { return now; }
-  std::string ProgramFolder() override { return programFolder; }
+
+  // EventPump
+  void PumpEvents() override;
   [[noreturn]] void EndProgram() override { throw ProgramEnded{}; }
 
  private:
   void Before(const std::string& operation, const std::string& path);
+
+  NativeFiles files_;
+  NativeOutput output_;
   std::string outputPath_;
+  const Platform services_{*this, *this, *this, dialogs, *this, *this, *this};
 };
 
 }  // namespace linkmere::testing

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace linkmere::testing {
 
@@ -32,6 +33,9 @@ class TempFolder {
 
 // `path` ("News/Sport") written with the system's separator.
 std::string NativePath(std::string_view path);
+
+// Every name directly in the folder, hidden ones included, sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
 
 // The whole file as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

@@ -9,9 +9,11 @@
 #include <regex>
 #include <set>
 
+#include "platform/qt/QtText.h"
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
-#include "window/QtText.h"
+#include "support/RunMessages.h"
+#include "support/StandInOpener.h"
 #include "window/WindowTest.h"
 
 namespace linkmere::testing {
@@ -21,9 +23,7 @@ namespace fs = std::filesystem;
 
 using CreateCommandTest = WindowTest;
 
-const std::string CreatedQuestion =
-    "The favourites page was created successfully.\r\nDo you want to view it now?";
-const std::string FailureIntro = "The following error occurred while creating the favourites page:\r\n\r\n";
+const std::string& CreatedQuestion = CreatedAskToView;
 
 // The page of the fixture's favourites with the first start's choices; the
 // time and date are written as {time} and {date}.
@@ -35,7 +35,9 @@ const std::string DefaultPage =
     "\r\n"
     "<HEAD>\r\n"
     " <TITLE>My Favourite Links</TITLE>\r\n"
-    " <META NAME=\"generator\" CONTENT=\"Linkmere 1.1\">\r\n"
+    " <META NAME=\"generator\" CONTENT=\"" +
+    AppTitleWithVersion() +
+    "\">\r\n"
     " <META NAME=\"description\" CONTENT=\"Links to my favourite web sites.\">\r\n"
     " <META NAME=\"keywords\" CONTENT=\"links,favorite,favourite\">\r\n"
     "</HEAD>\r\n"
@@ -88,36 +90,15 @@ std::set<std::string> FilesIn(const std::string& folder) {
   return files;
 }
 
-// A stand-in for the desktop's opener on PATH, which notes what it was asked to open.
-class StandInOpener {
- public:
-  explicit StandInOpener(const TempFolder& temp) : noted_(temp / "opened.txt") {
-    const std::string folder = temp.MakeFolder("bin");
-    const std::string script =
-        temp.WriteFile("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + noted_ + ".part\" && mv \"" +
-                                           noted_ + ".part\" \"" + noted_ + "\"\n");
-    fs::permissions(script, fs::perms::owner_all);
-    const char* path = std::getenv("PATH");
-    oldPath_ = path != nullptr ? path : "";
-    ::setenv("PATH", (folder + ":" + oldPath_).c_str(), 1);
-  }
-  ~StandInOpener() { ::setenv("PATH", oldPath_.c_str(), 1); }
-  StandInOpener(const StandInOpener&) = delete;
-  StandInOpener& operator=(const StandInOpener&) = delete;
-
-  // What the opener was given, once it has run.
-  std::string WaitForTarget() const {
-    if (!QTest::qWaitFor([&] { return fs::exists(noted_); }, 10000)) return "(never opened)";
-    return ReadFileBytes(noted_);
-  }
-
- private:
-  std::string noted_;
-  std::string oldPath_;
-};
+// What the stand-in opener was given, once it has run.
+std::string WaitForOpenedTarget(const std::string& noted) {
+  if (!QTest::qWaitFor([&] { return fs::exists(noted); }, 10000)) return "(never opened)";
+  return ReadFileBytes(noted);
+}
 
 TEST_F(CreateCommandTest, AFirstStartWritesTheDefaultPageAndYesOpensItInTheBrowser) {
-  StandInOpener opener(temp);
+  const std::string noted = temp / "opened.txt";
+  const StandInOpener opener(temp, StandInOpener::NotingTargetIn(noted));
   platform.useRealOpener = true;
   Start();
   platform.dialogs.Answer(MessageAnswer::Yes);
@@ -130,7 +111,7 @@ TEST_F(CreateCommandTest, AFirstStartWritesTheDefaultPageAndYesOpensItInTheBrows
   EXPECT_EQ(shown[0].text, CreatedQuestion);
   EXPECT_EQ(shown[0].icon, MessageIcon::Question);
   EXPECT_EQ(shown[0].buttons, MessageButtons::YesNo);
-  EXPECT_EQ(opener.WaitForTarget(), page);
+  EXPECT_EQ(WaitForOpenedTarget(noted), page);
   EXPECT_TRUE(Get<QWidget>("cmdCreate").isVisible());
 }
 
@@ -150,17 +131,10 @@ struct CreateCase {
   std::string namedFrame{};  // chooses "In the frame:" with this name when not empty
 };
 
+// Every check has its own table in the core's tests; through the window, a
+// refusal, an acceptance and a question, each with what is written back.
 std::vector<CreateCase> CreateCases() {
-  const std::string longName(300, 'x');
   return {
-      {.what = "no type of link",
-       .fileName = "{D}/page.htm",
-       .answers = {MessageAnswer::Ok},
-       .messages = {"You haven't specified any type of link to include."},
-       .fileNameAfter = "{D}/page.htm",
-       .title = "<b>Kept</b>",
-       .titleAfter = "<b>Kept</b>",
-       .noTypes = true},
       {.what = "a title of brackets and spaces",
        .fileName = "{D}/page.htm",
        .answers = {MessageAnswer::Ok},
@@ -168,12 +142,12 @@ std::vector<CreateCase> CreateCases() {
        .fileNameAfter = "{D}/page.htm",
        .title = " <> < > ",
        .titleAfter = ""},
-      {.what = "a tag in the title",
-       .fileName = "{D}/page.htm",
+      {.what = "backslashes typed as separators and a tag in the title",
+       .fileName = "  {D}\\links ",
        .answers = {MessageAnswer::No},
        .messages = {CreatedQuestion},
-       .fileNameAfter = "{D}/page.htm",
-       .written = "{D}/page.htm",
+       .fileNameAfter = "{D}/links.htm",
+       .written = "{D}/links.htm",
        .title = " My <b>bold</b> links ",
        .titleAfter = "My  b bold /b  links"},
       {.what = "a frame name of spaces",
@@ -182,32 +156,6 @@ std::vector<CreateCase> CreateCases() {
        .messages = {"You haven't specified a frame in which to open links."},
        .fileNameAfter = "{D}/page.htm",
        .namedFrame = "   "},
-      {.what = "a file name of spaces",
-       .fileName = "   ",
-       .answers = {MessageAnswer::Ok},
-       .messages = {"You haven't specified a file name for the page."},
-       .fileNameAfter = ""},
-      {.what = "backslashes typed as separators",
-       .fileName = "  {D}\\links ",
-       .answers = {MessageAnswer::No},
-       .messages = {CreatedQuestion},
-       .fileNameAfter = "{D}/links.htm",
-       .written = "{D}/links.htm"},
-      {.what = "a star",
-       .fileName = "{D}/a*b.htm",
-       .answers = {MessageAnswer::Ok},
-       .messages = {"The specified file name is not valid."},
-       .fileNameAfter = "{D}/a*b.htm"},
-      {.what = "a bar",
-       .fileName = "{D}/a|b",
-       .answers = {MessageAnswer::Ok},
-       .messages = {"The specified file name is not valid."},
-       .fileNameAfter = "{D}/a|b"},
-      {.what = "a name ending in the separator",
-       .fileName = "{D}/",
-       .answers = {MessageAnswer::Ok},
-       .messages = {"You haven't specified a valid file name."},
-       .fileNameAfter = "{D}/"},
       {.what = "a bare name, program's folder refused",
        .fileName = "links",
        .answers = {MessageAnswer::No},
@@ -222,48 +170,15 @@ std::vector<CreateCase> CreateCases() {
                     CreatedQuestion},
        .fileNameAfter = "{P}/links.htm",
        .written = "{P}/links.htm"},
-      {.what = "a folder that does not exist",
-       .fileName = "{D}/missing/links.htm",
-       .answers = {MessageAnswer::Ok},
-       .messages = {"The specified folder doesn't exist."},
-       .fileNameAfter = "{D}/missing/links.htm"},
-      {.what = "a folder name too long for the system",
-       .fileName = "{D}/" + longName + "/links.htm",
-       .answers = {MessageAnswer::Ok},
-       .messages = {"The specified folder doesn't exist."},
-       .fileNameAfter = "{D}/" + longName + "/links.htm"},
-      // The root passes the folder check, so the next check is the one that refuses.
-      {.what = "the root as the folder",
-       .fileName = "/.htm",
-       .answers = {MessageAnswer::Ok},
-       .messages = {"The specified file name is not valid."},
-       .fileNameAfter = "/.htm"},
-      {.what = "a name starting with a dot",
-       .fileName = "{D}/.htm",
-       .answers = {MessageAnswer::Ok},
-       .messages = {"The specified file name is not valid."},
-       .fileNameAfter = "{D}/.htm"},
       {.what = "an ordinary file as the folder",
        .fileName = "{D}/notes.txt/links.htm",
        .answers = {MessageAnswer::Cancel},
        .messages = {FailureIntro + "..."},
        .fileNameAfter = "{D}/notes.txt/links.htm"},
-      {.what = "another extension is kept",
-       .fileName = "{D}/page.html",
-       .answers = {MessageAnswer::No},
-       .messages = {CreatedQuestion},
-       .fileNameAfter = "{D}/page.html",
-       .written = "{D}/page.html"},
-      {.what = "a dot in the folder is no extension",
-       .fileName = "{D}/my.pages/links",
-       .answers = {MessageAnswer::No},
-       .messages = {CreatedQuestion},
-       .fileNameAfter = "{D}/my.pages/links.htm",
-       .written = "{D}/my.pages/links.htm"},
   };
 }
 
-TEST_F(CreateCommandTest, EachCheckRefusesNormalisesOrSettlesTheInputs) {
+TEST_F(CreateCommandTest, WritesBackWhatTheChecksNormalisedAndAsksItsQuestions) {
   for (const CreateCase& row : CreateCases()) {
     SCOPED_TRACE(row.what);
     const TempFolder folders;

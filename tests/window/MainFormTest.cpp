@@ -57,20 +57,20 @@ TEST_F(MainFormTest, TheFolderListHasTheFocusAndTabFollowsTheListedOrder) {
     while (!(widget->focusPolicy() & Qt::TabFocus)) widget = widget->nextInFocusChain();
     order.push_back(widget->objectName());
   }
-  EXPECT_EQ(order, (std::vector<QString>{"lstFolders",    "cmdSelect(0)",     "cmdSelect(1)",  "chkRoot",
-                                         "chkSubfolders", "chkType(0)",       "chkType(1)",    "chkType(2)",
-                                         "chkType(3)",      "optTarget(0)",     "optTarget(1)",  "optTarget(2)",
-                                         "optTarget(3)",    "txtTargetFrame", "txtFilename", "txtTitle",
-                                         "chkShowURLs",   "cmdCreate",      "cmdExit",     "cmdCancel"}));
+  EXPECT_EQ(order, (std::vector<QString>{"lstFolders",    "cmdSelect(0)",   "cmdSelect(1)", "chkRoot",
+                                         "chkSubfolders", "chkType(0)",     "chkType(1)",   "chkType(2)",
+                                         "chkType(3)",    "optTarget(0)",   "optTarget(1)", "optTarget(2)",
+                                         "optTarget(3)",  "txtTargetFrame", "txtFilename",  "txtTitle",
+                                         "chkShowURLs",   "cmdCreate",      "cmdExit",      "cmdCancel"}));
 }
 
 TEST_F(MainFormTest, EditingAndBusyStatesSwitchTheControls) {
   Start();
   const std::vector<const char*> inputs = {
-      "fraSource",   "lblFolders", "lstFolders", "chkRoot",        "chkSubfolders",  "fraTypes",
-      "chkType(0)",    "chkType(1)",   "chkType(2)",   "chkType(3)",       "fraTarget",      "optTarget(0)",
-      "optTarget(1)",  "optTarget(2)", "optTarget(3)", "txtTargetFrame", "fraDestination", "lblFilename",
-      "txtFilename", "lblTitle",   "txtTitle",   "chkShowURLs",    "cmdSelect(0)",     "cmdSelect(1)"};
+      "fraSource",    "lblFolders",   "lstFolders",   "chkRoot",        "chkSubfolders",  "fraTypes",
+      "chkType(0)",   "chkType(1)",   "chkType(2)",   "chkType(3)",     "fraTarget",      "optTarget(0)",
+      "optTarget(1)", "optTarget(2)", "optTarget(3)", "txtTargetFrame", "fraDestination", "lblFilename",
+      "txtFilename",  "lblTitle",     "txtTitle",     "chkShowURLs",    "cmdSelect(0)",   "cmdSelect(1)"};
   for (const bool editing : {false, true}) {
     SCOPED_TRACE(editing ? "editing" : "busy");
     form->SetEditing(editing);
@@ -167,7 +167,7 @@ TEST_F(MainFormTest, ProgressTextIsDrawnAtMostOnceAFrameExceptWhenCleared) {
 }
 
 TEST_F(MainFormTest, TheLengthLimitBoundsTypingButNeverCutsTheProgramsOwnText) {
-  platform.StorePut(AppTitle, "Defaults", "Title", std::string(300, 't'));
+  platform.Put("Defaults", "Title", std::string(300, 't'));
   Start();
   auto& title = Get<QLineEdit>("txtTitle");
   EXPECT_EQ(title.text().size(), 300);  // loaded whole
@@ -213,7 +213,7 @@ TEST_F(MainFormTest, ClosingByExitOrByTheCloseBoxSavesEveryChoice) {
 
     Restart();
     EXPECT_EQ(form->ReadOptions(), chosen);
-    EXPECT_EQ(platform.StoreGet(AppTitle, "Defaults", "File Name", ""), "  /srv/www/links.htm ");
+    EXPECT_EQ(platform.store.StoreGet("Defaults", "File Name", ""), "  /srv/www/links.htm ");
   }
 }
 
@@ -260,7 +260,7 @@ TEST_F(MainFormTest, ClosingDuringARunCancelsItAndThenClosesAndSaves) {
   EXPECT_TRUE(platform.dialogs.Messages().empty());
   EXPECT_FALSE(std::filesystem::exists(pages + "/page.htm"));
   EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(platform.StoreGet(AppTitle, "Defaults", "Title", ""), "Closed while busy");
+  EXPECT_EQ(platform.store.StoreGet("Defaults", "Title", ""), "Closed while busy");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/qt/QtText.h"
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
+#include "support/FirstStartChoices.h"
 #include "window/WindowTest.h"
 
 namespace linkmere::testing {
@@ -21,22 +23,13 @@ std::vector<std::string> ListedNames(const QListWidget& list) {
 }
 
 PageOptions FirstStartChoices(const std::string& programFolder) {
-  PageOptions options;
-  options.linkTypes.included = {true, true, false, true};
-  options.target = LinkTarget::SamePlace;
-  options.includeRoot = true;
-  options.includeSubfolders = true;
-  options.showUrls = false;
-  options.fileName = JoinPath(programFolder, "Favourites.htm");
-  options.pageTitle = "My Favourite Links";
-  options.folders = {{"Alpha", true}, {"beta & co", true}, {"Gamma", true}};
-  return options;
+  return testing::FirstStartChoices(programFolder, {"Alpha", "beta & co", "Gamma"});
 }
 
 TEST_F(StartUpTest, FirstStartListsTheFoldersTickedWithEveryDefault) {
   Start();
 
-  EXPECT_EQ(Get<QLabel>("lblApp").text(), "Linkmere 1.1");
+  EXPECT_EQ(ToStd(Get<QLabel>("lblApp").text()), AppTitleWithVersion());
   const auto& list = Get<QListWidget>("lstFolders");
   EXPECT_EQ(ListedNames(list), (std::vector<std::string>{"Alpha", "beta & co", "Gamma"}));
   EXPECT_EQ(list.currentRow(), 0);
@@ -50,7 +43,7 @@ TEST_F(StartUpTest, FirstStartListsTheFoldersTickedWithEveryDefault) {
 
 TEST_F(StartUpTest, StoredChoicesComeBackAndTheStoredTargetWinsOverTheFrameName) {
   const auto put = [&](const char* section, const std::string& key, const std::string& value) {
-    platform.StorePut(AppTitle, section, key, value);
+    platform.Put(section, key, value);
   };
   put("Folders", "beta & co", "n");
   put("Folders", "Gamma", "y");
@@ -82,8 +75,8 @@ TEST_F(StartUpTest, StoredChoicesComeBackAndTheStoredTargetWinsOverTheFrameName)
 }
 
 TEST_F(StartUpTest, AStoredFrameNameWithoutATargetChoosesTheNamedFrame) {
-  platform.StorePut(AppTitle, "Defaults", "Target Frame", "main");
-  platform.StorePut(AppTitle, "Defaults", "Target", "3");
+  platform.Put("Defaults", "Target Frame", "main");
+  platform.Put("Defaults", "Target", "3");
   Start();
   EXPECT_TRUE(Get<QRadioButton>("optTarget(3)").isChecked());
   EXPECT_EQ(Get<QLineEdit>("txtTargetFrame").text(), "main");
@@ -133,7 +126,7 @@ TEST_F(StartUpTest, AnEmptyAnswerEndsTheProgramWithoutAMessageAndSavesNothing) {
   EXPECT_THROW(form->StartUp(), ProgramEnded);
   EXPECT_TRUE(platform.dialogs.Messages().empty());
   form.reset();
-  EXPECT_EQ(platform.StoreGet(AppTitle, "Defaults", "Title", "(nothing)"), "(nothing)");
+  EXPECT_EQ(platform.store.StoreGet("Defaults", "Title", "(nothing)"), "(nothing)");
 }
 
 TEST_F(StartUpTest, AFolderThatCannotBeListedIsReportedAndEndsTheProgram) {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "window/QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace linkmere::testing {
 
@@ -21,7 +21,7 @@ WindowTest::WindowTest() {
 
   platform.favouritesFolder = favourites;
   platform.programFolder = temp.MakeFolder("program");
-  platform.SetStoreFolder(temp.MakeFolder("store"));
+  platform.store.SetStoreFolder(temp.MakeFolder("store"));
   // Closing the window in a test must not end the test program's event loop.
   QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -35,7 +35,6 @@ WindowTest::~WindowTest() {
 MainForm& WindowTest::Start() {
   form = std::make_unique<MainForm>(platform);
   form->StartUp();
-  platform.SetDialogParent(form.get());
   form->show();
   form->activateWindow();
   if (!QTest::qWaitForWindowActive(form.get())) throw std::runtime_error("the window never became active");

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "platform/native/FileNames.h"
-#include "platform/native/NativePlatform.h"
+#include "platform/native/NativeFiles.h"
 #include "platform/native/SystemError_linux.h"
 #include "shared/Text.h"
 
@@ -32,11 +32,15 @@ EntryKind KindOf(const std::string& path) {
 // directory itself cannot tell (links, and file systems without types).
 EntryKind KindOf(const std::string& folder, const dirent& entry) {
   switch (entry.d_type) {
-    case DT_REG: return EntryKind::File;
-    case DT_DIR: return EntryKind::Folder;
+    case DT_REG:
+      return EntryKind::File;
+    case DT_DIR:
+      return EntryKind::Folder;
     case DT_LNK:
-    case DT_UNKNOWN: return KindOf(JoinPath(folder, entry.d_name));
-    default: return EntryKind::Other;
+    case DT_UNKNOWN:
+      return KindOf(JoinPath(folder, entry.d_name));
+    default:
+      return EntryKind::Other;
   }
 }
 
@@ -91,15 +95,15 @@ std::size_t ReadAt(const FileForReading& file, char* buffer, std::size_t size, s
 }  // namespace
 
 // Either list alone comes from the same reading of the folder as both together.
-std::vector<std::string> NativePlatform::ListShortcutFiles(const std::string& folder) {
-  return NativePlatform::ListFolder(folder).shortcutFiles;
+std::vector<std::string> NativeFiles::ListShortcutFiles(const std::string& folder) {
+  return NativeFiles::ListFolder(folder).shortcutFiles;
 }
 
-std::vector<std::string> NativePlatform::ListSubfolders(const std::string& folder) {
-  return NativePlatform::ListFolder(folder).subfolders;
+std::vector<std::string> NativeFiles::ListSubfolders(const std::string& folder) {
+  return NativeFiles::ListFolder(folder).subfolders;
 }
 
-FolderListing NativePlatform::ListFolder(const std::string& folder) {
+FolderListing NativeFiles::ListFolder(const std::string& folder) {
   FolderListing listing;
   std::vector<std::string> subfolderNames;
   ForEachVisibleEntry(folder, [&](const dirent& entry, EntryKind kind) {
@@ -115,13 +119,13 @@ FolderListing NativePlatform::ListFolder(const std::string& folder) {
   return listing;
 }
 
-FolderIdentity NativePlatform::IdentifyFolder(const std::string& path) {
+FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) ThrowSystemError(errno, path);
   return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-std::string NativePlatform::ReadWholeFile(const std::string& path) {
+std::string NativeFiles::ReadWholeFile(const std::string& path) {
   const FileForReading file(path);
   // Shortcuts are small: most are read whole into this buffer, and the read
   // after that finds the end; the system is not asked about the file first.
@@ -145,15 +149,11 @@ std::string NativePlatform::ReadWholeFile(const std::string& path) {
   }
 }
 
-bool NativePlatform::FileExists(const std::string& path) { return KindOf(path) == EntryKind::File; }
+bool NativeFiles::FileExists(const std::string& path) { return KindOf(path) == EntryKind::File; }
 
-bool NativePlatform::EntryExists(const std::string& path) { return KindOf(path) != EntryKind::Other; }
+bool NativeFiles::EntryExists(const std::string& path) { return KindOf(path) != EntryKind::Other; }
 
-void NativePlatform::DeleteFile(const std::string& path) {
-  if (::unlink(path.c_str()) != 0) ThrowSystemError(errno, path);
-}
-
-bool NativePlatform::CanCreateFilesIn(const std::string& folder) {
+bool NativeFiles::CanCreateFilesIn(const std::string& folder) {
   return KindOf(folder) == EntryKind::Folder && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/native/FileNames.h"
-#include "platform/native/NativePlatform.h"
+#include "platform/native/NativeFiles.h"
 #include "platform/native/SystemError_windows.h"
 #include "platform/native/TemporaryFile_windows.h"
 #include "shared/Text.h"
@@ -54,7 +54,7 @@ void ForEachVisibleEntry(const std::string& folder, Visit visit) {
 
 }  // namespace
 
-std::vector<std::string> NativePlatform::ListShortcutFiles(const std::string& folder) {
+std::vector<std::string> NativeFiles::ListShortcutFiles(const std::string& folder) {
   std::vector<std::string> names;
   // Every name is tested here rather than by a "*.url" search, which would
   // also match long extensions through their short 8.3 names (".urlx").
@@ -65,7 +65,7 @@ std::vector<std::string> NativePlatform::ListShortcutFiles(const std::string& fo
   return names;
 }
 
-std::vector<std::string> NativePlatform::ListSubfolders(const std::string& folder) {
+std::vector<std::string> NativeFiles::ListSubfolders(const std::string& folder) {
   std::vector<std::string> names;
   ForEachVisibleEntry(folder, [&](std::string name, DWORD attributes) {
     if (IsFolder(attributes)) names.push_back(std::move(name));
@@ -75,7 +75,7 @@ std::vector<std::string> NativePlatform::ListSubfolders(const std::string& folde
   return names;
 }
 
-FolderListing NativePlatform::ListFolder(const std::string& folder) {
+FolderListing NativeFiles::ListFolder(const std::string& folder) {
   FolderListing listing;
   std::vector<std::string> subfolderNames;
   ForEachVisibleEntry(folder, [&](std::string name, DWORD attributes) {
@@ -91,7 +91,7 @@ FolderListing NativePlatform::ListFolder(const std::string& folder) {
   return listing;
 }
 
-FolderIdentity NativePlatform::IdentifyFolder(const std::string& path) {
+FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
   // Backup semantics: the only way to open a folder; links and junctions are followed.
   const HANDLE folder = ::CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -106,7 +106,7 @@ FolderIdentity NativePlatform::IdentifyFolder(const std::string& path) {
           (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 }
 
-std::string NativePlatform::ReadWholeFile(const std::string& path) {
+std::string NativeFiles::ReadWholeFile(const std::string& path) {
   const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) ThrowLastError(path);
@@ -134,27 +134,23 @@ std::string NativePlatform::ReadWholeFile(const std::string& path) {
   return contents;
 }
 
-bool NativePlatform::FileExists(const std::string& path) {
+bool NativeFiles::FileExists(const std::string& path) {
   const auto attributes = AttributesOf(path);
   return attributes && !IsFolder(*attributes) && !IsHiddenOrSystem(*attributes);
 }
 
-bool NativePlatform::EntryExists(const std::string& path) {
+bool NativeFiles::EntryExists(const std::string& path) {
   const auto attributes = AttributesOf(path);
   return attributes && (!IsHiddenOrSystem(*attributes) || (IsFolder(*attributes) && IsDriveRoot(path)));
 }
 
-void NativePlatform::DeleteFile(const std::string& path) {
-  if (!::DeleteFileA(path.c_str())) ThrowLastError(path);
-}
-
-bool NativePlatform::CanCreateFilesIn(const std::string& folder) {
+bool NativeFiles::CanCreateFilesIn(const std::string& folder) {
   const auto attributes = AttributesOf(folder);
   if (!attributes || !IsFolder(*attributes)) return false;
   // Rights on Windows are a matter of access lists: trying is the one sure test.
   try {
-    const TemporaryFile probe =
-        CreateTemporaryFile(JoinPath(folder, ""), FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, folder);
+    const TemporaryFile probe = CreateTemporaryFile(
+        JoinPath(folder, ""), FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, folder);
     ::CloseHandle(probe.handle);
     return true;
   } catch (const PlatformError&) {

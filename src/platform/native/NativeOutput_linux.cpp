@@ -4,12 +4,12 @@
 #include <cerrno>
 #include <random>
 
-#include "platform/native/NativePlatform.h"
+#include "platform/native/NativeOutput.h"
 #include "platform/native/SystemError_linux.h"
 
 namespace linkmere {
 
-struct NativePlatform::Output {
+struct NativeOutput::Output {
   std::string target;
   std::string temporary;
   int file = -1;
@@ -37,11 +37,11 @@ std::string TemporaryNameIn(const std::string& folder) {
 
 }  // namespace
 
-NativePlatform::NativePlatform() = default;
+NativeOutput::NativeOutput() = default;
 
-NativePlatform::~NativePlatform() { DiscardOutput(); }
+NativeOutput::~NativeOutput() { DiscardOutput(); }
 
-void NativePlatform::OpenOutput(const std::string& path) {
+void NativeOutput::OpenOutput(const std::string& path) {
   DiscardOutput();
   const std::string folder = FolderOf(path);
   auto output = std::make_unique<Output>();
@@ -54,7 +54,7 @@ void NativePlatform::OpenOutput(const std::string& path) {
   output_ = std::move(output);
 }
 
-void NativePlatform::WriteOutput(std::string_view text) {
+void NativeOutput::WriteOutput(std::string_view text) {
   if (!output_ || output_->file < 0) ThrowSystemError(EBADF, output_ ? output_->target : "");
   while (!text.empty()) {
     const ssize_t written = ::write(output_->file, text.data(), text.size());
@@ -64,7 +64,7 @@ void NativePlatform::WriteOutput(std::string_view text) {
   }
 }
 
-void NativePlatform::CloseOutput() {
+void NativeOutput::CloseOutput() {
   if (!output_ || output_->file < 0) ThrowSystemError(EBADF, output_ ? output_->target : "");
   const int file = output_->file;
   output_->file = -1;
@@ -76,7 +76,7 @@ void NativePlatform::CloseOutput() {
   if (closeResult != 0) ThrowSystemError(errno, output_->target);
 }
 
-void NativePlatform::ReplaceWithOutput() {
+void NativeOutput::ReplaceWithOutput() {
   if (!output_ || output_->file >= 0) ThrowSystemError(EBADF, output_ ? output_->target : "");
   if (::rename(output_->temporary.c_str(), output_->target.c_str()) != 0) {
     ThrowSystemError(errno, output_->target);
@@ -84,7 +84,7 @@ void NativePlatform::ReplaceWithOutput() {
   output_.reset();
 }
 
-void NativePlatform::DiscardOutput() noexcept {
+void NativeOutput::DiscardOutput() noexcept {
   if (!output_) return;
   if (output_->file >= 0) ::close(output_->file);
   ::unlink(output_->temporary.c_str());

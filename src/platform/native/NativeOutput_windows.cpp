@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "platform/native/NativePlatform.h"
+#include "platform/native/NativeOutput.h"
 #include "platform/native/SystemError_windows.h"
 #include "platform/native/TemporaryFile_windows.h"
 
 namespace linkmere {
 
-struct NativePlatform::Output {
+struct NativeOutput::Output {
   std::string target;
   TemporaryFile temporary;
 };
@@ -23,11 +23,11 @@ std::string FolderPrefixOf(const std::string& path) {
 
 }  // namespace
 
-NativePlatform::NativePlatform() = default;
+NativeOutput::NativeOutput() = default;
 
-NativePlatform::~NativePlatform() { DiscardOutput(); }
+NativeOutput::~NativeOutput() { DiscardOutput(); }
 
-void NativePlatform::OpenOutput(const std::string& path) {
+void NativeOutput::OpenOutput(const std::string& path) {
   DiscardOutput();
   auto output = std::make_unique<Output>();
   output->target = path;
@@ -35,7 +35,7 @@ void NativePlatform::OpenOutput(const std::string& path) {
   output_ = std::move(output);
 }
 
-void NativePlatform::WriteOutput(std::string_view text) {
+void NativeOutput::WriteOutput(std::string_view text) {
   if (!output_ || output_->temporary.handle == INVALID_HANDLE_VALUE) {
     ThrowSystemError(ERROR_INVALID_HANDLE, output_ ? output_->target : "");
   }
@@ -49,7 +49,7 @@ void NativePlatform::WriteOutput(std::string_view text) {
   }
 }
 
-void NativePlatform::CloseOutput() {
+void NativeOutput::CloseOutput() {
   if (!output_ || output_->temporary.handle == INVALID_HANDLE_VALUE) {
     ThrowSystemError(ERROR_INVALID_HANDLE, output_ ? output_->target : "");
   }
@@ -63,7 +63,7 @@ void NativePlatform::CloseOutput() {
   if (!closed) ThrowLastError(output_->target);
 }
 
-void NativePlatform::ReplaceWithOutput() {
+void NativeOutput::ReplaceWithOutput() {
   if (!output_ || output_->temporary.handle != INVALID_HANDLE_VALUE) {
     ThrowSystemError(ERROR_INVALID_HANDLE, output_ ? output_->target : "");
   }
@@ -74,7 +74,7 @@ void NativePlatform::ReplaceWithOutput() {
   output_.reset();
 }
 
-void NativePlatform::DiscardOutput() noexcept {
+void NativeOutput::DiscardOutput() noexcept {
   if (!output_) return;
   if (output_->temporary.handle != INVALID_HANDLE_VALUE) ::CloseHandle(output_->temporary.handle);
   ::DeleteFileA(output_->temporary.path.c_str());

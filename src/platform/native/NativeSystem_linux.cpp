@@ -6,8 +6,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
-#include "platform/native/NativePlatform.h"
+#include "platform/native/NativeClock.h"
+#include "platform/native/NativeFiles.h"
+#include "platform/native/NativeShell.h"
+#include "platform/native/Opener_linux.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -31,7 +35,7 @@ std::string LoginName() {
 
 }  // namespace
 
-std::optional<std::string> NativePlatform::DecodeUtf7(std::string_view encoded) {
+std::optional<std::string> NativeFiles::DecodeUtf7(std::string_view encoded) {
   iconv_t converter = ::iconv_open("UTF-8", "UTF-7");
   if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   std::string input(encoded);
@@ -48,7 +52,7 @@ std::optional<std::string> NativePlatform::DecodeUtf7(std::string_view encoded) 
   return output;
 }
 
-std::string NativePlatform::HomeFolder() {
+std::string NativeShell::HomeFolder() {
   std::string home = EnvironmentText("HOME");
   if (home.empty()) {
     if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr) home = user->pw_dir;
@@ -56,7 +60,7 @@ std::string NativePlatform::HomeFolder() {
   return home;
 }
 
-std::string NativePlatform::FavouritesFolder() {
+std::string NativeShell::FavouritesFolder() {
   const std::string home = HomeFolder();
   if (!home.empty() && IsFolder(JoinPath(home, "Favorites"))) return JoinPath(home, "Favorites");
   std::string prefix = EnvironmentText("WINEPREFIX");
@@ -66,7 +70,7 @@ std::string NativePlatform::FavouritesFolder() {
   return IsFolder(wineFavourites) ? wineFavourites : std::string();
 }
 
-std::string NativePlatform::ProgramFolder() {
+std::string NativeShell::ProgramFolder() {
   std::string path(4096, '\0');
   const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
   if (length <= 0) return ".";
@@ -76,7 +80,25 @@ std::string NativePlatform::ProgramFolder() {
   return separator == 0 ? "/" : path.substr(0, separator);
 }
 
-Moment NativePlatform::CurrentMoment() {
+// Waits for the opener's verdict, at most the grace period: one still
+// running then has succeeded, and is left to the user.
+void NativeShell::OpenWithDefaultProgram(const std::string& target, std::function<void()> onFailure) {
+  constexpr std::chrono::milliseconds PollInterval{20};
+  const pid_t opener = StartOpener(target);
+  bool succeeded = opener != -1;
+  const auto deadline = std::chrono::steady_clock::now() + gracePeriod;
+  while (succeeded) {
+    if (const std::optional<bool> verdict = OpenerVerdict(opener)) {
+      succeeded = *verdict;
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(PollInterval);
+  }
+  if (!succeeded && onFailure) onFailure();
+}
+
+Moment NativeClock::CurrentMoment() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   ::localtime_r(&now, &local);

@@ -4,8 +4,11 @@
 
 #include <cstdio>
 
-#include "platform/native/NativePlatform.h"
+#include "platform/native/NativeClock.h"
+#include "platform/native/NativeFiles.h"
+#include "platform/native/NativeShell.h"
 #include "platform/native/ProgramFolder_windows.h"
+#include "platform/native/ShellOpen_windows.h"
 
 namespace linkmere {
 
@@ -28,7 +31,8 @@ std::wstring Utf7ToWide(std::string_view encoded) {
   const int length = ::MultiByteToWideChar(CP_UTF7, 0, encoded.data(), inputLength, nullptr, 0);
   if (length <= 0) return {};
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  if (::MultiByteToWideChar(CP_UTF7, 0, encoded.data(), inputLength, wide.data(), length) != length) return {};
+  if (::MultiByteToWideChar(CP_UTF7, 0, encoded.data(), inputLength, wide.data(), length) != length)
+    return {};
   return wide;
 }
 
@@ -36,12 +40,12 @@ std::wstring Utf7ToWide(std::string_view encoded) {
 // UTF-7 decoder lets through.
 std::string WideToUtf8(std::wstring_view wide) {
   const int inputLength = static_cast<int>(wide.size());
-  const int length = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), inputLength, nullptr, 0,
-                                           nullptr, nullptr);
+  const int length = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), inputLength, nullptr,
+                                           0, nullptr, nullptr);
   if (length <= 0) return {};
   std::string text(static_cast<std::size_t>(length), '\0');
-  if (::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), inputLength, text.data(), length, nullptr,
-                            nullptr) != length) {
+  if (::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), inputLength, text.data(), length,
+                            nullptr, nullptr) != length) {
     return {};
   }
   return text;
@@ -75,7 +79,7 @@ std::string ProgramFolderOf(const std::string& programPath) {
   return folder;
 }
 
-std::optional<std::string> NativePlatform::DecodeUtf7(std::string_view encoded) {
+std::optional<std::string> NativeFiles::DecodeUtf7(std::string_view encoded) {
   const std::wstring wide = Utf7ToWide(encoded);
   if (wide.empty()) return std::nullopt;
   std::string decoded = PercentEncodeNonAscii(WideToUtf8(wide));
@@ -83,9 +87,9 @@ std::optional<std::string> NativePlatform::DecodeUtf7(std::string_view encoded) 
   return decoded;
 }
 
-std::string NativePlatform::HomeFolder() { return EnvironmentText("USERPROFILE"); }
+std::string NativeShell::HomeFolder() { return EnvironmentText("USERPROFILE"); }
 
-std::string NativePlatform::FavouritesFolder() {
+std::string NativeShell::FavouritesFolder() {
   std::string folder;
   LPITEMIDLIST item = nullptr;
   if (::SHGetSpecialFolderLocation(nullptr, CSIDL_FAVORITES, &item) == S_OK) {
@@ -96,7 +100,7 @@ std::string NativePlatform::FavouritesFolder() {
   return folder;
 }
 
-std::string NativePlatform::ProgramFolder() {
+std::string NativeShell::ProgramFolder() {
   std::string path(MAX_PATH, '\0');
   while (true) {
     const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -109,7 +113,12 @@ std::string NativePlatform::ProgramFolder() {
   }
 }
 
-Moment NativePlatform::CurrentMoment() {
+// The shell answers at once whether it could start the program.
+void NativeShell::OpenWithDefaultProgram(const std::string& target, std::function<void()> onFailure) {
+  if (!ShellOpenDocument(target) && onFailure) onFailure();
+}
+
+Moment NativeClock::CurrentMoment() {
   SYSTEMTIME now{};
   ::GetLocalTime(&now);
   return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute};

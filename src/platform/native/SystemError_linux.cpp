@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/Platform.h"
+#include "platform/PlatformError.h"
 
 namespace linkmere {
 

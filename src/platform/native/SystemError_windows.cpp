@@ -1,6 +1,6 @@
 #include "platform/native/SystemError_windows.h"
 
-#include "platform/Platform.h"
+#include "platform/PlatformError.h"
 #include "platform/native/Win32_windows.h"
 
 namespace linkmere {

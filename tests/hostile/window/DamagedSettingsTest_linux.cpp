@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "shared/Text.h"
+#include "support/FirstStartChoices.h"
 #include "support/Unprivileged.h"
 #include "window/WindowTest.h"
 
@@ -21,20 +22,13 @@ class DamagedSettingsTest : public WindowTest {
   }
 
   PageOptions FirstStartChoices() const {
-    PageOptions options;
-    options.linkTypes.included = {true, true, false, true};
-    options.includeRoot = true;
-    options.includeSubfolders = true;
-    options.fileName = JoinPath(platform.programFolder, "Favourites.htm");
-    options.pageTitle = "My Favourite Links";
-    options.folders = {{"Alpha", true}, {"beta & co", true}, {"Gamma", true}};
-    return options;
+    return testing::FirstStartChoices(platform.programFolder, {"Alpha", "beta & co", "Gamma"});
   }
 
   // Starts the program over the store in `store`, checks it came up with
   // the defaults, and closes it with Exit.
   void StartWithDefaultsAndClose(const std::string& store) {
-    platform.SetStoreFolder(store);
+    platform.store.SetStoreFolder(store);
     Start();
     EXPECT_EQ(form->ReadOptions(), FirstStartChoices());
     Click("cmdExit");
@@ -43,12 +37,7 @@ class DamagedSettingsTest : public WindowTest {
     form.reset();
   }
 
-  static std::vector<std::string> Listing(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-      names.push_back(entry.path().filename().string());
-    return names;
-  }
+  static std::vector<std::string> Listing(const std::string& folder) { return testing::NamesIn(folder); }
 };
 
 TEST_F(DamagedSettingsTest, ACorruptFile) {

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "NativeOnlyPlatform.h"
+#include "shared/ErrorDescription.h"
 #include "support/TempFolder.h"
+#include "support/unattended/Unattended.h"
 
 namespace linkmere {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::NativeOnlyPlatform;
 using testing::TempFolder;
+using testing::UnattendedPlatform;
 
 // What a real favourites folder on Linux may hold besides shortcuts.
 class LinuxFolder : public ::testing::Test {
@@ -33,24 +34,19 @@ class LinuxFolder : public ::testing::Test {
   }
 
   TempFolder folder;
-  NativeOnlyPlatform platform;
+  UnattendedPlatform platform;
 };
 
-TEST_F(LinuxFolder, ListsVisibleShortcutFilesInNameOrder) {
-  EXPECT_EQ(platform.ListShortcutFiles(folder.Path()),
-            (std::vector<std::string>{"A.url", "a.url", "b.URL", "link.url", "\xC3\x9C.url"}));
-}
-
-TEST_F(LinuxFolder, ListsVisibleSubfoldersAsFullPathsInNameOrder) {
-  EXPECT_EQ(platform.ListSubfolders(folder.Path()),
-            (std::vector<std::string>{folder / "apple", folder / "Banana", folder / "Dir.url",
-                                      folder / "LinkDir", folder / "News"}));
-}
-
-TEST_F(LinuxFolder, ListsBothFromOneReadingAsTheTwoListingsDo) {
-  const FolderListing listing = platform.ListFolder(folder.Path());
-  EXPECT_EQ(listing.shortcutFiles, platform.ListShortcutFiles(folder.Path()));
-  EXPECT_EQ(listing.subfolders, platform.ListSubfolders(folder.Path()));
+// Each listing on its own, and both from one reading of the folder.
+TEST_F(LinuxFolder, ListsVisibleShortcutFilesAndSubfoldersInNameOrder) {
+  const std::vector<std::string> shortcutFiles{"A.url", "a.url", "b.URL", "link.url", "\xC3\x9C.url"};
+  const std::vector<std::string> subfolders{folder / "apple", folder / "Banana", folder / "Dir.url",
+                                            folder / "LinkDir", folder / "News"};
+  EXPECT_EQ(platform.files.ListShortcutFiles(folder.Path()), shortcutFiles);
+  EXPECT_EQ(platform.files.ListSubfolders(folder.Path()), subfolders);
+  const FolderListing listing = platform.files.ListFolder(folder.Path());
+  EXPECT_EQ(listing.shortcutFiles, shortcutFiles);
+  EXPECT_EQ(listing.subfolders, subfolders);
 }
 
 TEST_F(LinuxFolder, ListingAFolderThatCannotBeReadFails) {
@@ -61,9 +57,9 @@ TEST_F(LinuxFolder, ListingAFolderThatCannotBeReadFails) {
   for (const auto& c : cases) {
     for (const int listing : {0, 1, 2}) {
       try {
-        if (listing == 0) platform.ListShortcutFiles(c.path);
-        if (listing == 1) platform.ListSubfolders(c.path);
-        if (listing == 2) platform.ListFolder(c.path);
+        if (listing == 0) platform.files.ListShortcutFiles(c.path);
+        if (listing == 1) platform.files.ListSubfolders(c.path);
+        if (listing == 2) platform.files.ListFolder(c.path);
         ADD_FAILURE() << c.path << " was listed";
       } catch (const PlatformError& failure) {
         EXPECT_EQ(std::string(failure.what()), c.reason + ": " + c.path);
@@ -91,25 +87,26 @@ TEST_F(LinuxFolder, TellsFilesAndEntriesApart) {
       {"", false, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(platform.FileExists(c.path), c.file) << c.path;
-    EXPECT_EQ(platform.EntryExists(c.path), c.entry) << c.path;
+    EXPECT_EQ(platform.files.FileExists(c.path), c.file) << c.path;
+    EXPECT_EQ(platform.files.EntryExists(c.path), c.entry) << c.path;
   }
 }
 
 TEST_F(LinuxFolder, IdentifiesAFolderHoweverItIsReached) {
-  EXPECT_EQ(platform.IdentifyFolder(folder / "LinkDir"), platform.IdentifyFolder(folder / "News"));
-  EXPECT_EQ(platform.IdentifyFolder(folder / "News/."), platform.IdentifyFolder(folder / "News"));
-  EXPECT_NE(platform.IdentifyFolder(folder / "apple"), platform.IdentifyFolder(folder / "News"));
-  EXPECT_THROW(platform.IdentifyFolder(folder / "BrokenDir"), PlatformError);
+  EXPECT_EQ(platform.files.IdentifyFolder(folder / "LinkDir"),
+            platform.files.IdentifyFolder(folder / "News"));
+  EXPECT_EQ(platform.files.IdentifyFolder(folder / "News/."), platform.files.IdentifyFolder(folder / "News"));
+  EXPECT_NE(platform.files.IdentifyFolder(folder / "apple"), platform.files.IdentifyFolder(folder / "News"));
+  EXPECT_THROW(platform.files.IdentifyFolder(folder / "BrokenDir"), PlatformError);
 }
 
 TEST_F(LinuxFolder, ReadsFilesByteForByte) {
   const std::string bytes("[InternetShortcut]\r\nURL=\xFF\xFE\0x\n", 27);
-  EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("raw.url", bytes)), bytes);
-  EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("empty.url", "")), "");
+  EXPECT_EQ(platform.files.ReadWholeFile(folder.WriteFile("raw.url", bytes)), bytes);
+  EXPECT_EQ(platform.files.ReadWholeFile(folder.WriteFile("empty.url", "")), "");
   for (const std::size_t size : {4095u, 4096u, 4097u, 100000u}) {
     const std::string large(size, 'L');
-    EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("large.url", large)), large) << size;
+    EXPECT_EQ(platform.files.ReadWholeFile(folder.WriteFile("large.url", large)), large) << size;
   }
 }
 
@@ -117,36 +114,27 @@ TEST_F(LinuxFolder, ReadingWhatIsNoFileFailsAtOnce) {
   fs::create_symlink("/dev/zero", folder / "endless.url");
   for (const std::string& path :
        {folder / "fifo.url", folder / "News", folder / "broken.url", folder / "endless.url"}) {
-    EXPECT_THROW(platform.ReadWholeFile(path), PlatformError) << path;
+    EXPECT_THROW(platform.files.ReadWholeFile(path), PlatformError) << path;
   }
 }
 
-TEST_F(LinuxFolder, DeletesOneFile) {
-  platform.DeleteFile(folder / "a.url");
-  EXPECT_FALSE(platform.FileExists(folder / "a.url"));
-  EXPECT_TRUE(platform.FileExists(folder / "A.url"));
-  EXPECT_THROW(platform.DeleteFile(folder / "a.url"), PlatformError);
-}
-
 TEST_F(LinuxFolder, KnowsWhereFilesCanBeCreated) {
-  EXPECT_TRUE(platform.CanCreateFilesIn(folder.Path()));
-  EXPECT_TRUE(platform.CanCreateFilesIn(folder / "LinkDir"));
-  EXPECT_FALSE(platform.CanCreateFilesIn(folder / "a.url"));
-  EXPECT_FALSE(platform.CanCreateFilesIn(folder / "missing"));
+  EXPECT_TRUE(platform.files.CanCreateFilesIn(folder.Path()));
+  EXPECT_TRUE(platform.files.CanCreateFilesIn(folder / "LinkDir"));
+  EXPECT_FALSE(platform.files.CanCreateFilesIn(folder / "a.url"));
+  EXPECT_FALSE(platform.files.CanCreateFilesIn(folder / "missing"));
 }
 
 TEST(NativeErrors, DescribeTheReasonAndThePath) {
   TempFolder folder;
-  NativeOnlyPlatform platform;
+  UnattendedPlatform platform;
   const std::string missing = folder / "missing.url";
   try {
-    platform.ReadWholeFile(missing);
+    platform.files.ReadWholeFile(missing);
     FAIL() << "a missing file was read";
   } catch (const std::exception& failure) {
-    EXPECT_EQ(platform.ErrorDescription(failure), "No such file or directory: " + missing);
+    EXPECT_EQ(ErrorDescription(failure), "No such file or directory: " + missing);
   }
-  EXPECT_EQ(platform.ErrorDescription(std::bad_alloc()), "Out of memory");
-  EXPECT_EQ(platform.ErrorDescription(std::runtime_error("Something else")), "Something else");
 }
 
 }  // namespace

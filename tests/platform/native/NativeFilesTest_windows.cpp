@@ -4,18 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/native/NativePlatform.h"
 #include "platform/native/Win32_windows.h"
 #include "shared/Text.h"
-#include "support/FakePlatform.h"
 #include "support/TempFolder.h"
+#include "support/unattended/Unattended.h"
 
 namespace linkmere {
 namespace {
 
-using testing::FakePlatform;
 using testing::ReadFileBytes;
 using testing::TempFolder;
+using testing::UnattendedPlatform;
 
 void SetAttributes(const std::string& path, DWORD attributes) {
   ASSERT_TRUE(::SetFileAttributesA(path.c_str(), attributes)) << path;
@@ -43,7 +42,7 @@ void ExpectSystemReasonAndPath(const std::string& text, const std::string& path)
 class WindowsFiles : public ::testing::Test {
  protected:
   TempFolder folder;
-  FakePlatform platform;
+  UnattendedPlatform platform;
 };
 
 TEST_F(WindowsFiles, ListsShortcutsInAnyCaseWithoutHiddenSystemOrOtherFiles) {
@@ -56,7 +55,8 @@ TEST_F(WindowsFiles, ListsShortcutsInAnyCaseWithoutHiddenSystemOrOtherFiles) {
   SetAttributes(folder / "system.url", FILE_ATTRIBUTE_SYSTEM);
   SetAttributes(folder / "c.Url", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE);  // still ordinary
 
-  EXPECT_EQ(platform.ListShortcutFiles(folder.Path()), (std::vector<std::string>{"A.URL", "b.url", "c.Url"}));
+  EXPECT_EQ(platform.files.ListShortcutFiles(folder.Path()),
+            (std::vector<std::string>{"A.URL", "b.url", "c.Url"}));
 }
 
 TEST_F(WindowsFiles, ListsSubfoldersAsFullPathsInNameOrder) {
@@ -67,24 +67,24 @@ TEST_F(WindowsFiles, ListsSubfoldersAsFullPathsInNameOrder) {
 
   const std::vector<std::string> expected = {folder.Path() + "\\Arts", folder.Path() + "\\news",
                                              folder.Path() + "\\Zoo"};
-  EXPECT_EQ(platform.ListSubfolders(folder.Path()), expected);
-  EXPECT_EQ(platform.ListSubfolders(folder.Path() + "\\"), expected);
-  const FolderListing listing = platform.ListFolder(folder.Path());
+  EXPECT_EQ(platform.files.ListSubfolders(folder.Path()), expected);
+  EXPECT_EQ(platform.files.ListSubfolders(folder.Path() + "\\"), expected);
+  const FolderListing listing = platform.files.ListFolder(folder.Path());
   EXPECT_EQ(listing.subfolders, expected);
   EXPECT_EQ(listing.shortcutFiles, std::vector<std::string>{"file.url"});
 }
 
 TEST_F(WindowsFiles, AnEmptyFolderListsNothing) {
-  EXPECT_TRUE(platform.ListShortcutFiles(folder.Path()).empty());
-  EXPECT_TRUE(platform.ListSubfolders(folder.Path()).empty());
+  EXPECT_TRUE(platform.files.ListShortcutFiles(folder.Path()).empty());
+  EXPECT_TRUE(platform.files.ListSubfolders(folder.Path()).empty());
 }
 
 TEST_F(WindowsFiles, ListingWhatIsNoFolderFailsWithReasonAndPath) {
   const std::string missing = folder / "Missing";
   const std::string file = folder.WriteFile("file.txt", "x");
   for (const std::string& path : {missing, file}) {
-    ExpectSystemReasonAndPath(FailureText([&] { platform.ListShortcutFiles(path); }), path);
-    ExpectSystemReasonAndPath(FailureText([&] { platform.ListSubfolders(path); }), path);
+    ExpectSystemReasonAndPath(FailureText([&] { platform.files.ListShortcutFiles(path); }), path);
+    ExpectSystemReasonAndPath(FailureText([&] { platform.files.ListSubfolders(path); }), path);
   }
 }
 
@@ -92,15 +92,15 @@ TEST_F(WindowsFiles, ReadsTheWholeFileByteForByte) {
   std::string bytes = "[InternetShortcut]\r\nURL=http://a/\xE9\xFF\r\n";
   bytes += '\0';
   bytes += std::string(100000, 'x');
-  EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("big.url", bytes)), bytes);
-  EXPECT_EQ(platform.ReadWholeFile(folder.WriteFile("empty.url", "")), "");
+  EXPECT_EQ(platform.files.ReadWholeFile(folder.WriteFile("big.url", bytes)), bytes);
+  EXPECT_EQ(platform.files.ReadWholeFile(folder.WriteFile("empty.url", "")), "");
 }
 
 TEST_F(WindowsFiles, ReadingWhatIsNoFileFails) {
   const std::string missing = folder / "missing.url";
-  ExpectSystemReasonAndPath(FailureText([&] { platform.ReadWholeFile(missing); }), missing);
+  ExpectSystemReasonAndPath(FailureText([&] { platform.files.ReadWholeFile(missing); }), missing);
   const std::string subfolder = folder.MakeFolder("Sub");
-  ExpectSystemReasonAndPath(FailureText([&] { platform.ReadWholeFile(subfolder); }), subfolder);
+  ExpectSystemReasonAndPath(FailureText([&] { platform.files.ReadWholeFile(subfolder); }), subfolder);
 }
 
 TEST_F(WindowsFiles, ExistenceTakesTheNameLiterallyAndLeavesOutHiddenAndSystemEntries) {
@@ -125,52 +125,40 @@ TEST_F(WindowsFiles, ExistenceTakesTheNameLiterallyAndLeavesOutHiddenAndSystemEn
       {folder / "page.ht?", false, false},   {"", false, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(platform.FileExists(c.path), c.file) << c.path;
-    EXPECT_EQ(platform.EntryExists(c.path), c.entry) << c.path;
+    EXPECT_EQ(platform.files.FileExists(c.path), c.file) << c.path;
+    EXPECT_EQ(platform.files.EntryExists(c.path), c.entry) << c.path;
   }
 }
 
 TEST_F(WindowsFiles, ADriveRootExistsWhateverItsAttributes) {
-  EXPECT_TRUE(platform.EntryExists("C:\\"));
-  EXPECT_FALSE(platform.FileExists("C:\\"));
-}
-
-TEST_F(WindowsFiles, DeletesTheOneFileOrFails) {
-  const std::string page = folder.WriteFile("page.htm", "x");
-  const std::string other = folder.WriteFile("page2.htm", "x");
-  platform.DeleteFile(page);
-  EXPECT_FALSE(platform.FileExists(page));
-  EXPECT_TRUE(platform.FileExists(other));
-  ExpectSystemReasonAndPath(FailureText([&] { platform.DeleteFile(page); }), page);
-  const std::string pattern = folder / "page*.htm";
-  ExpectSystemReasonAndPath(FailureText([&] { platform.DeleteFile(pattern); }), pattern);
-  EXPECT_TRUE(platform.FileExists(other));
+  EXPECT_TRUE(platform.files.EntryExists("C:\\"));
+  EXPECT_FALSE(platform.files.FileExists("C:\\"));
 }
 
 TEST_F(WindowsFiles, IdentifiesAFolderHoweverItIsWritten) {
   const std::string news = folder.MakeFolder("News");
   const std::string sport = folder.MakeFolder("News/Sport");
-  const FolderIdentity identity = platform.IdentifyFolder(news);
-  EXPECT_EQ(platform.IdentifyFolder(folder.Path() + "\\NEWS"), identity);
-  EXPECT_EQ(platform.IdentifyFolder(sport + "\\.."), identity);
-  EXPECT_EQ(platform.IdentifyFolder(folder.Path() + "/News/"), identity);
-  EXPECT_NE(platform.IdentifyFolder(sport), identity);
-  EXPECT_NE(platform.IdentifyFolder(folder.Path()), identity);
+  const FolderIdentity identity = platform.files.IdentifyFolder(news);
+  EXPECT_EQ(platform.files.IdentifyFolder(folder.Path() + "\\NEWS"), identity);
+  EXPECT_EQ(platform.files.IdentifyFolder(sport + "\\.."), identity);
+  EXPECT_EQ(platform.files.IdentifyFolder(folder.Path() + "/News/"), identity);
+  EXPECT_NE(platform.files.IdentifyFolder(sport), identity);
+  EXPECT_NE(platform.files.IdentifyFolder(folder.Path()), identity);
   const std::string missing = folder / "Missing";
-  ExpectSystemReasonAndPath(FailureText([&] { platform.IdentifyFolder(missing); }), missing);
+  ExpectSystemReasonAndPath(FailureText([&] { platform.files.IdentifyFolder(missing); }), missing);
 }
 
 TEST_F(WindowsFiles, CanCreateFilesOnlyInAFolderAndLeavesNoTrace) {
-  EXPECT_TRUE(platform.CanCreateFilesIn(folder.Path()));
-  EXPECT_TRUE(platform.CanCreateFilesIn(folder.Path() + "\\"));
-  EXPECT_TRUE(platform.ListShortcutFiles(folder.Path()).empty());
+  EXPECT_TRUE(platform.files.CanCreateFilesIn(folder.Path()));
+  EXPECT_TRUE(platform.files.CanCreateFilesIn(folder.Path() + "\\"));
+  EXPECT_TRUE(platform.files.ListShortcutFiles(folder.Path()).empty());
   WIN32_FIND_DATAA found{};
   const HANDLE search = ::FindFirstFileA((folder / "lkm*").c_str(), &found);
   EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "left behind: " << found.cFileName;
   if (search != INVALID_HANDLE_VALUE) ::FindClose(search);
 
-  EXPECT_FALSE(platform.CanCreateFilesIn(folder.WriteFile("file.txt", "x")));
-  EXPECT_FALSE(platform.CanCreateFilesIn(folder / "Missing"));
+  EXPECT_FALSE(platform.files.CanCreateFilesIn(folder.WriteFile("file.txt", "x")));
+  EXPECT_FALSE(platform.files.CanCreateFilesIn(folder / "Missing"));
 }
 
 }  // namespace

@@ -3,42 +3,29 @@
 #include <string>
 #include <vector>
 
-#include "platform/native/NativePlatform.h"
 #include "platform/native/Win32_windows.h"
-#include "support/FakePlatform.h"
 #include "support/TempFolder.h"
+#include "support/unattended/Unattended.h"
 
 namespace linkmere {
 namespace {
 
-using testing::FakePlatform;
 using testing::ReadFileBytes;
 using testing::TempFolder;
+using testing::UnattendedPlatform;
 
-// Every name in the folder, hidden ones included.
-std::vector<std::string> NamesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  WIN32_FIND_DATAA found{};
-  const HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do {
-    const std::string name = found.cFileName;
-    if (name != "." && name != "..") names.push_back(name);
-  } while (::FindNextFileA(search, &found));
-  ::FindClose(search);
-  return names;
-}
+using testing::NamesIn;
 
 class WindowsOutput : public ::testing::Test {
  protected:
   void WriteAll(const std::string& path, const std::string& text) {
-    platform.OpenOutput(path);
-    platform.WriteOutput(text);
-    platform.CloseOutput();
+    platform.output.OpenOutput(path);
+    platform.output.WriteOutput(text);
+    platform.output.CloseOutput();
   }
 
   TempFolder folder;
-  FakePlatform platform;
+  UnattendedPlatform platform;
 };
 
 TEST_F(WindowsOutput, ReplacesTheOldPageOnlyWhenTheNewOneIsComplete) {
@@ -48,30 +35,30 @@ TEST_F(WindowsOutput, ReplacesTheOldPageOnlyWhenTheNewOneIsComplete) {
   EXPECT_EQ(ReadFileBytes(page), "the old page, longer than the new one");
   EXPECT_EQ(NamesIn(folder.Path()).size(), 2u);  // the page and its temporary file
 
-  platform.ReplaceWithOutput();
+  platform.output.ReplaceWithOutput();
   EXPECT_EQ(ReadFileBytes(page), text);
   EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Favourites.htm"});
-  EXPECT_TRUE(platform.FileExists(page));  // a visible, ordinary file
+  EXPECT_TRUE(platform.files.FileExists(page));  // a visible, ordinary file
 }
 
 TEST_F(WindowsOutput, WritesANewPageInPiecesWithoutChangingThem) {
   const std::string page = folder / "New.htm";
-  platform.OpenOutput(page);
-  platform.WriteOutput("a\r\n");
-  platform.WriteOutput("");
-  platform.WriteOutput(std::string(300000, 'b'));
-  platform.CloseOutput();
-  platform.ReplaceWithOutput();
+  platform.output.OpenOutput(page);
+  platform.output.WriteOutput("a\r\n");
+  platform.output.WriteOutput("");
+  platform.output.WriteOutput(std::string(300000, 'b'));
+  platform.output.CloseOutput();
+  platform.output.ReplaceWithOutput();
   EXPECT_EQ(ReadFileBytes(page), "a\r\n" + std::string(300000, 'b'));
 }
 
 TEST_F(WindowsOutput, DiscardLeavesTheOldPageAndNoTemporaryFile) {
   const std::string page = folder.WriteFile("Favourites.htm", "old");
-  platform.OpenOutput(page);
-  platform.WriteOutput("new");
-  platform.DiscardOutput();  // while open
+  platform.output.OpenOutput(page);
+  platform.output.WriteOutput("new");
+  platform.output.DiscardOutput();  // while open
   WriteAll(page, "newer");
-  platform.DiscardOutput();  // once closed
+  platform.output.DiscardOutput();  // once closed
   EXPECT_EQ(ReadFileBytes(page), "old");
   EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Favourites.htm"});
 }
@@ -79,22 +66,22 @@ TEST_F(WindowsOutput, DiscardLeavesTheOldPageAndNoTemporaryFile) {
 TEST_F(WindowsOutput, WritesAPageWhoseNameTakesTheWholeLength) {
   const std::string page = folder / (std::string(251, 'p') + ".htm");
   WriteAll(page, "long");
-  platform.ReplaceWithOutput();
+  platform.output.ReplaceWithOutput();
   EXPECT_EQ(ReadFileBytes(page), "long");
 }
 
 TEST_F(WindowsOutput, FailuresNameThePage) {
   const std::string page = folder / "Missing\\Favourites.htm";
   try {
-    platform.OpenOutput(page);
+    platform.output.OpenOutput(page);
     FAIL() << "opened a page in a missing folder";
   } catch (const PlatformError& failure) {
     const std::string text = failure.what();
     EXPECT_EQ(text.substr(text.find(": ")), ": " + page);
   }
-  EXPECT_THROW(platform.WriteOutput("x"), PlatformError);
-  EXPECT_THROW(platform.CloseOutput(), PlatformError);
-  EXPECT_THROW(platform.ReplaceWithOutput(), PlatformError);
+  EXPECT_THROW(platform.output.WriteOutput("x"), PlatformError);
+  EXPECT_THROW(platform.output.CloseOutput(), PlatformError);
+  EXPECT_THROW(platform.output.ReplaceWithOutput(), PlatformError);
 }
 
 }  // namespace

@@ -2,22 +2,25 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "NativeOnlyPlatform.h"
+#include "platform/native/NativeShell.h"
+#include "support/StandInOpener.h"
 #include "support/TempFolder.h"
+#include "support/unattended/Unattended.h"
 
 namespace linkmere {
 namespace {
 
-using testing::NativeOnlyPlatform;
 using testing::TempFolder;
+using testing::UnattendedPlatform;
 
 TEST(DecodeUtf7, GivesUtf8) {
-  NativeOnlyPlatform platform;
+  UnattendedPlatform platform;
   const struct {
     const char* encoded;
     std::optional<std::string> decoded;
@@ -30,7 +33,7 @@ TEST(DecodeUtf7, GivesUtf8) {
       {"http://x/+", std::nullopt},      // cut off
       {"http://x/~", std::nullopt},      // no UTF-7 character
   };
-  for (const auto& c : cases) EXPECT_EQ(platform.DecodeUtf7(c.encoded), c.decoded) << c.encoded;
+  for (const auto& c : cases) EXPECT_EQ(platform.files.DecodeUtf7(c.encoded), c.decoded) << c.encoded;
 }
 
 // The variables the favourites folder depends on, put back after each test.
@@ -52,7 +55,7 @@ class FavouritesLocation : public ::testing::Test {
   static std::string LoginName() { return ::getpwuid(::geteuid())->pw_name; }
 
   TempFolder home;
-  NativeOnlyPlatform platform;
+  UnattendedPlatform platform;
 
  private:
   std::optional<std::string> home_;
@@ -63,25 +66,54 @@ TEST_F(FavouritesLocation, IsTheHomeFavoritesFolderFirst) {
   ::setenv("HOME", home.Path().c_str(), 1);
   ::unsetenv("WINEPREFIX");
   const std::string wine = home.MakeFolder(".wine/drive_c/users/" + LoginName() + "/Favorites");
-  EXPECT_EQ(platform.FavouritesFolder(), wine);
+  EXPECT_EQ(platform.shell.FavouritesFolder(), wine);
   const std::string own = home.MakeFolder("Favorites");
-  EXPECT_EQ(platform.FavouritesFolder(), own);
+  EXPECT_EQ(platform.shell.FavouritesFolder(), own);
 }
 
 TEST_F(FavouritesLocation, FollowsTheWinePrefix) {
   ::setenv("HOME", home.Path().c_str(), 1);
   ::setenv("WINEPREFIX", (home / "prefix").c_str(), 1);
   home.MakeFolder(".wine/drive_c/users/" + LoginName() + "/Favorites");
-  EXPECT_EQ(platform.FavouritesFolder(), "");
+  EXPECT_EQ(platform.shell.FavouritesFolder(), "");
   const std::string wine = home.MakeFolder("prefix/drive_c/users/" + LoginName() + "/Favorites");
-  EXPECT_EQ(platform.FavouritesFolder(), wine);
+  EXPECT_EQ(platform.shell.FavouritesFolder(), wine);
 }
 
 TEST(ProgramFolder, IsTheRunningProgramsFolder) {
-  NativeOnlyPlatform platform;
-  const std::string folder = platform.ProgramFolder();
+  UnattendedPlatform platform;
+  const std::string folder = platform.shell.ProgramFolder();
   EXPECT_EQ(folder, std::filesystem::canonical("/proc/self/exe").parent_path().string());
   EXPECT_NE(folder.back(), '/');
+}
+
+// Without an event loop the opener's verdict is waited for: a failure is
+// known before opening returns, and one still running after the grace
+// period has succeeded.
+TEST(NativeShellOpener, WaitsForTheOpenersVerdict) {
+  using namespace std::chrono_literals;
+  TempFolder temp;
+  const struct {
+    const char* script;
+    bool fails;
+  } cases[] = {{"exit 0", false},
+               {"exit 3", true},
+               {"kill -9 $$", true},
+               {"exec /bin/sleep 2 >/dev/null 2>&1", false}};
+  for (const auto& c : cases) {
+    const testing::StandInOpener opener(temp, c.script, true);
+    NativeShell shell;
+    shell.gracePeriod = 300ms;
+    bool failed = false;
+    shell.OpenWithDefaultProgram("/home/ann/page.htm", [&] { failed = true; });
+    EXPECT_EQ(failed, c.fails) << c.script;
+  }
+  const testing::StandInOpener nowhere(temp, "exit 0", true);
+  std::filesystem::remove(temp / "bin/xdg-open");
+  NativeShell shell;
+  bool failed = false;
+  shell.OpenWithDefaultProgram("x", [&] { failed = true; });
+  EXPECT_TRUE(failed) << "an opener that cannot be started";
 }
 
 }  // namespace

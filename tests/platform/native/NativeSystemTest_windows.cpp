@@ -3,15 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/native/NativeShell.h"
 #include "platform/native/ProgramFolder_windows.h"
 #include "platform/native/Win32_windows.h"
 #include "shared/Text.h"
-#include "support/FakePlatform.h"
+#include "support/unattended/Unattended.h"
 
 namespace linkmere {
 namespace {
 
-using testing::FakePlatform;
+using testing::UnattendedPlatform;
 
 std::string UserName() {
   char name[256] = {};
@@ -21,26 +22,26 @@ std::string UserName() {
 
 bool SameLetters(const std::string& a, const std::string& b) { return ToLowerAscii(a) == ToLowerAscii(b); }
 
-// The fake stands in for the shell's folders; the real ones are the base class's.
+// The system shell's own answers under Wine.
 class WindowsSystem : public ::testing::Test {
  protected:
-  FakePlatform platform;
-  NativePlatform& native = platform;
+  UnattendedPlatform platform;
+  NativeShell native;
 };
 
 TEST_F(WindowsSystem, FavouritesAreTheUsersFavoritesFolder) {
-  const std::string favourites = native.NativePlatform::FavouritesFolder();
+  const std::string favourites = native.FavouritesFolder();
   // Under Wine, in the prefix: C:\users\<name>\Favorites.
   EXPECT_TRUE(SameLetters(favourites, "C:\\users\\" + UserName() + "\\Favorites")) << favourites;
-  EXPECT_EQ(favourites, JoinPath(native.NativePlatform::HomeFolder(), "Favorites"));
-  EXPECT_TRUE(platform.EntryExists(favourites)) << favourites;
+  EXPECT_EQ(favourites, JoinPath(native.HomeFolder(), "Favorites"));
+  EXPECT_TRUE(platform.files.EntryExists(favourites)) << favourites;
 }
 
 TEST_F(WindowsSystem, ProgramFolderHoldsTheRunningProgram) {
-  const std::string folder = native.NativePlatform::ProgramFolder();
+  const std::string folder = native.ProgramFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(folder.back(), '\\');
-  EXPECT_TRUE(platform.FileExists(JoinPath(folder, "linkmere_core_tests.exe"))) << folder;
+  EXPECT_TRUE(platform.files.FileExists(JoinPath(folder, "linkmere_core_tests.exe"))) << folder;
 }
 
 TEST(ProgramFolderOf, KeepsTheBackslashOfADriveRootOnly) {
@@ -69,7 +70,7 @@ TEST_F(WindowsSystem, DecodesUtf7AndPercentEncodesWhatIsNotAscii) {
       {"http://a/+2D3-", std::nullopt},  // half a surrogate pair
       {"", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(platform.DecodeUtf7(c.encoded), c.decoded) << c.encoded;
+  for (const auto& c : cases) EXPECT_EQ(platform.files.DecodeUtf7(c.encoded), c.decoded) << c.encoded;
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "generator/CreateRun.h"
+#include "app/CreateRun.h"
+#include "shared/AppIdentity.h"
 #include "shared/Text.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingHost.h"
@@ -24,7 +25,9 @@ using testing::TempFolder;
 // address, LF line ends, a byte-order mark and an [InternetShortcut.W] value.
 TEST(SamePageEverywhere, FixtureTreeGivesTheKeptPage) {
   const std::string favourites = JoinPath(LINKMERE_FIXTURES, "favourites-ascii");
-  const std::string expected = ReadFileBytes(JoinPath(LINKMERE_FIXTURES, "favourites-ascii.htm"));
+  // The fixture names the program's version as {version}.
+  const std::string expected = ReplaceAll(ReadFileBytes(JoinPath(LINKMERE_FIXTURES, "favourites-ascii.htm")),
+                                          "{version}", AppTitleWithVersion());
   ASSERT_FALSE(expected.empty());
 
   TempFolder pages;

@@ -11,11 +11,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
+#include "app/Documents.h"
+#include "platform/native/NativeShell.h"
 #include "platform/qt/DesktopPlatform.h"
+#include "platform/qt/DesktopShell.h"
 #include "platform/qt/ModalDialogs.h"
-#include "settings/LinkmereModule.h"
+#include "support/StandInOpener.h"
 #include "support/TempFolder.h"
 
 namespace linkmere {
@@ -49,13 +53,12 @@ int ZombieChildren() {
 // The desktop's opener replaced by a stand-in script put first on PATH.
 class DefaultProgram : public ::testing::Test {
  protected:
-  DefaultProgram() : savedPath_(qgetenv("PATH")) {}
-  ~DefaultProgram() override { qputenv("PATH", savedPath_); }
-
   void StandInOpener(const std::string& script) {
-    const std::string opener = temp.WriteFile("bin/xdg-open", "#!/bin/sh\n" + script + "\n");
-    ::chmod(opener.c_str(), 0755);
-    qputenv("PATH", QByteArray::fromStdString(temp / "bin") + ":" + savedPath_);
+    if (opener_) {
+      opener_->Script(script);
+    } else {
+      opener_.emplace(temp, script);
+    }
   }
 
   void Open(const std::string& target) {
@@ -65,11 +68,12 @@ class DefaultProgram : public ::testing::Test {
   static bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
 
   TempFolder temp;
-  DesktopPlatform platform;
+  NativeShell system;
+  DesktopShell platform{system};
   int failures = 0;
 
  private:
-  QByteArray savedPath_;
+  std::optional<testing::StandInOpener> opener_;
 };
 
 TEST_F(DefaultProgram, GetsTheTargetAsItsOneArgumentWithNoShellBetween) {
@@ -93,7 +97,8 @@ TEST_F(DefaultProgram, AnOpenerThatFailsIsReportedOnce) {
 }
 
 TEST_F(DefaultProgram, AnOpenerThatCannotBeStartedIsReportedAtOnce) {
-  qputenv("PATH", QByteArray::fromStdString(temp.MakeFolder("no-opener-here")));
+  const testing::StandInOpener nowhere(temp, "exit 0", true);
+  std::filesystem::remove(temp / "bin/xdg-open");
   Open("https://linkmere.example/");
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(platform.OpenersRunning(), 0);
@@ -131,7 +136,8 @@ TEST_F(DefaultProgram, OpenDocumentSaysSoWhenTheBrowserCannotBeLoaded) {
     shownIcon = box->icon();
     box->button(QMessageBox::Ok)->click();
   });
-  OpenDocument(platform, "https://linkmere.example/");
+  DesktopPlatform desktop;
+  OpenDocument(desktop, "https://linkmere.example/");
   ASSERT_TRUE(WaitUntil([&] { return !shownText.isEmpty(); }));
   EXPECT_EQ(shownText, "Sorry, the web browser could not be loaded.");
   EXPECT_EQ(shownIcon, QMessageBox::Warning);

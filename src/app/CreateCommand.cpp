@@ -1,0 +1,160 @@
+#include "app/CreateCommand.h"
+
+#include "shared/AppIdentity.h"
+#include "shared/Text.h"
+
+namespace linkmere {
+
+namespace {
+
+// A separator of the other system's kind, typed by habit: "\" on Linux, "/" on Windows.
+const std::string& ForeignSeparator() {
+  static const std::string separator = PathSeparator == '/' ? "\\" : "/";
+  return separator;
+}
+
+// The 1-based position of the last separator; 0 when there is none.
+std::size_t LastSeparatorPosition(const std::string& fileName) {
+  const auto found = fileName.rfind(PathSeparator);
+  return found == std::string::npos ? 0 : found + 1;
+}
+
+class CreateChecks {
+ public:
+  CreateChecks(Files& files, const PageOptions& choices, CreateAnswerer& answerer)
+      : files_(files), answerer_(answerer) {
+    decision_.choices = choices;
+  }
+
+  CreateDecision Run() {
+    const bool accepted = CheckLinkTypes() && NormaliseTitle() && CheckTargetFrame() && NormaliseFileName() &&
+                          CheckFileNameCharacters() && CheckNamePartPresent() && SettleFolder() &&
+                          CheckNameStart() && AddDefaultExtension() && ConfirmReplace();
+    if (accepted) decision_.outcome = CreateDecision::Outcome::Accepted;
+    return decision_;
+  }
+
+ private:
+  bool Refuse(const char* message) {
+    decision_.outcome = CreateDecision::Outcome::Refused;
+    decision_.refusal = message;
+    return false;
+  }
+
+  bool Stop() {
+    decision_.outcome = CreateDecision::Outcome::Stopped;
+    return false;
+  }
+
+  PageOptions& Choices() { return decision_.choices; }
+  std::string& FileName() { return decision_.choices.fileName; }
+
+  bool CheckLinkTypes() {
+    for (const bool included : Choices().linkTypes.included) {
+      if (included) return true;
+    }
+    return Refuse("You haven't specified any type of link to include.");
+  }
+
+  // Angle brackets become spaces, so that the title can never become markup.
+  bool NormaliseTitle() {
+    std::string& title = Choices().pageTitle;
+    title = TrimSpaces(ReplaceAll(ReplaceAll(title, "<", " "), ">", " "));
+    if (title.empty()) return Refuse("You haven't specified a title for the page.");
+    return true;
+  }
+
+  bool CheckTargetFrame() {
+    if (Choices().target == LinkTarget::NamedFrame && TrimSpaces(Choices().targetFrame).empty()) {
+      return Refuse("You haven't specified a frame in which to open links.");
+    }
+    return true;
+  }
+
+  bool NormaliseFileName() {
+    FileName() = ReplaceAll(TrimSpaces(FileName()), ForeignSeparator(), std::string(1, PathSeparator));
+    if (FileName().empty()) return Refuse("You haven't specified a file name for the page.");
+    return true;
+  }
+
+  bool CheckFileNameCharacters() {
+    if (FileName().find_first_of("*<>|\"") != std::string::npos) {
+      return Refuse("The specified file name is not valid.");
+    }
+    return true;
+  }
+
+  // A name that ends in a separator names a folder, not a page.
+  bool CheckNamePartPresent() {
+    if (LastSeparatorPosition(FileName()) == FileName().size()) {
+      return Refuse("You haven't specified a valid file name.");
+    }
+    return true;
+  }
+
+  // A bare name goes where the answerer says; a folder that is given must
+  // exist. An empty folder part (the name starts with its only separator) is
+  // the root; a folder part the system cannot even look up counts as missing.
+  bool SettleFolder() {
+    const std::size_t p = LastSeparatorPosition(FileName());
+    if (p == 0) {
+      const std::optional<std::string> folder = answerer_.FolderForBareName();
+      if (!folder) return Stop();
+      FileName() = JoinPath(*folder, FileName());
+      return true;
+    }
+    std::string folder = FileName().substr(0, p - 1);
+    if (folder.empty()) folder = std::string(1, PathSeparator);
+    if (!files_.EntryExists(folder)) return Refuse("The specified folder doesn't exist.");
+    return true;
+  }
+
+  bool CheckNameStart() {
+    if (FileName()[LastSeparatorPosition(FileName())] == '.') {
+      return Refuse("The specified file name is not valid.");
+    }
+    return true;
+  }
+
+  // Only a name with no dot at all gets ".htm"; any other extension is kept.
+  bool AddDefaultExtension() {
+    if (FileName().find('.', LastSeparatorPosition(FileName())) == std::string::npos) FileName() += ".htm";
+    return true;
+  }
+
+  bool ConfirmReplace() {
+    if (files_.FileExists(FileName()) && !answerer_.MayReplace(FileName())) return Stop();
+    return true;
+  }
+
+  Files& files_;
+  CreateAnswerer& answerer_;
+  CreateDecision decision_;
+};
+
+}  // namespace
+
+std::optional<std::string> AskingAnswerer::FolderForBareName() {
+  const MessageAnswer answer =
+      platform_.dialogs.MessageBox("The file name you have specified doesn't include a folder." +
+                                       std::string(CrLf) + "Do you want to use the " + AppTitle + " folder?",
+                                   MessageIcon::Question, MessageButtons::YesNo);
+  if (answer != MessageAnswer::Yes) return std::nullopt;
+  return platform_.shell.ProgramFolder();
+}
+
+bool AskingAnswerer::MayReplace(const std::string&) {
+  return platform_.dialogs.MessageBox("The specified file name is already in use." + std::string(CrLf) +
+                                          "Do you want to overwrite it?",
+                                      MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+CreateDecision CheckCreateCommand(Files& files, const PageOptions& choices, CreateAnswerer& answerer) {
+  return CreateChecks(files, choices, answerer).Run();
+}
+
+void ShowRefusal(Dialogs& dialogs, const std::string& refusal) {
+  dialogs.MessageBox(refusal, MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+}  // namespace linkmere

@@ -1,0 +1,200 @@
+#include "app/CreateRun.h"
+
+#include <exception>
+#include <utility>
+
+#include "app/Documents.h"
+#include "generator/FavouritesWalk.h"
+#include "generator/PageWriter.h"
+#include "shared/ErrorDescription.h"
+#include "shared/Text.h"
+
+namespace linkmere {
+
+namespace {
+
+constexpr const char* FailureIntro = "The following error occurred while creating the favourites page:";
+constexpr const char* NothingFound = "No favourites were found matching the specified criteria.";
+constexpr const char* CreatedAskToView =
+    "The favourites page was created successfully.\r\nDo you want to view it now?";
+
+class CreateRun {
+ public:
+  CreateRun(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
+            const PageOptions& options)
+      : platform_(platform),
+        host_(host),
+        options_(options),
+        writer_(options),
+        walk_(platform.files, host, options, favouritesRoot, writer_) {}
+
+  void Run();
+
+ private:
+  bool BuildBody();
+  void ReportNothingFound();
+  bool WritePage(const std::string& page);
+  bool OfferToView();
+  void StartOutputAfresh(const std::string& page);
+
+  template <typename Unit>
+  bool Attempt(Unit&& unit);
+  template <typename Unit>
+  bool AttemptSection(Unit&& unit);
+  bool AskRetry(const std::exception& failure);
+  void Abandon();
+  bool Restore();
+
+  const Platform& platform_;
+  RunHost& host_;
+  const PageOptions& options_;
+  PageWriter writer_;
+  FavouritesWalk walk_;
+};
+
+void CreateRun::Run() {
+  host_.SetEditing(false);
+  host_.ClearCancelRequest();
+  host_.SetCancelEnabled(true);
+
+  if (!BuildBody()) return;
+  bool nothingFound = false;
+  if (!Attempt([&] {
+        host_.ShowCurrentFolder({});
+        nothingFound = writer_.IsEmpty();
+      })) {
+    return;
+  }
+  if (nothingFound) {
+    ReportNothingFound();
+    return;
+  }
+
+  std::string page;
+  if (!Attempt([&] { page = writer_.Finish(options_.pageTitle, platform_.clock.CurrentMoment()); })) return;
+  if (!Attempt([&] { host_.SetCancelEnabled(false); })) return;
+  if (!WritePage(page) || !OfferToView()) return;
+  Restore();
+}
+
+// The root section and the ticked folders' sections, in list order. False
+// when the run has ended: cancelled by the user, or abandoned after a failure.
+bool CreateRun::BuildBody() {
+  if (options_.includeRoot && !AttemptSection([&] { walk_.WalkRootSection(); })) return false;
+  for (const FolderEntry& folder : options_.folders) {
+    if (!folder.selected) continue;
+    if (!AttemptSection([&] { walk_.WalkFolderSection(folder.name); })) return false;
+    bool cancelled = false;
+    if (!Attempt([&] {
+          cancelled = host_.IsCancelRequested();
+          if (cancelled) host_.SetEditing(true);
+        })) {
+      return false;
+    }
+    if (cancelled) return false;
+  }
+  return true;
+}
+
+// The page goes to a temporary file that replaces the old page only once it
+// is complete, so that a failure or Cancel leaves the old page as it was.
+bool CreateRun::WritePage(const std::string& page) {
+  if (!Attempt([&] { platform_.output.OpenOutput(options_.fileName); })) return false;
+  bool retrying = false;
+  if (!Attempt([&] {
+        if (std::exchange(retrying, true)) {
+          StartOutputAfresh(page);
+        } else {
+          platform_.output.WriteOutput(page);
+        }
+      })) {
+    return false;
+  }
+  retrying = false;
+  if (!Attempt([&] {
+        if (std::exchange(retrying, true)) StartOutputAfresh(page);
+        platform_.output.CloseOutput();
+      })) {
+    return false;
+  }
+  return Attempt([&] { platform_.output.ReplaceWithOutput(); });
+}
+
+// A retried write or close starts from an empty file: what a failed attempt
+// left in it (part of the page, or data the system could not store) must not
+// become part of the page.
+void CreateRun::StartOutputAfresh(const std::string& page) {
+  platform_.output.DiscardOutput();
+  platform_.output.OpenOutput(options_.fileName);
+  platform_.output.WriteOutput(page);
+}
+
+void CreateRun::ReportNothingFound() {
+  if (Attempt([&] { platform_.dialogs.MessageBox(NothingFound, MessageIcon::Information, MessageButtons::Ok); })) {
+    Restore();
+  }
+}
+
+// False when the run has ended after a failure.
+bool CreateRun::OfferToView() {
+  MessageAnswer answer = MessageAnswer::No;
+  if (!Attempt([&] {
+        answer = platform_.dialogs.MessageBox(CreatedAskToView, MessageIcon::Question, MessageButtons::YesNo);
+      })) {
+    return false;
+  }
+  return answer != MessageAnswer::Yes || Attempt([&] { OpenDocument(platform_, options_.fileName); });
+}
+
+// Runs one unit of the run until it succeeds or the user gives up on it.
+// False when the user chose Cancel: the run has then ended.
+template <typename Unit>
+bool CreateRun::Attempt(Unit&& unit) {
+  while (true) {
+    try {
+      unit();
+      return true;
+    } catch (const std::exception& failure) {
+      if (!AskRetry(failure)) break;
+    }
+  }
+  Abandon();
+  return false;
+}
+
+// A unit that writes a section: a retry drops what the failed attempt wrote.
+template <typename Unit>
+bool CreateRun::AttemptSection(Unit&& unit) {
+  const std::size_t sectionStart = writer_.Mark();
+  return Attempt([&] {
+    writer_.DropSince(sectionStart);
+    unit();
+  });
+}
+
+bool CreateRun::AskRetry(const std::exception& failure) {
+  std::string text = FailureIntro;
+  text += CrLf;
+  text += CrLf;
+  text += ErrorDescription(failure);
+  return platform_.dialogs.MessageBox(text, MessageIcon::Exclamation, MessageButtons::RetryCancel) ==
+         MessageAnswer::Retry;
+}
+
+void CreateRun::Abandon() {
+  platform_.output.DiscardOutput();
+  host_.SetEditing(true);
+}
+
+bool CreateRun::Restore() {
+  return Attempt([&] { host_.SetEditing(true); });
+}
+
+}  // namespace
+
+void RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
+               const PageOptions& options) {
+  CreateRun(platform, host, favouritesRoot, options).Run();
+}
+
+}  // namespace linkmere

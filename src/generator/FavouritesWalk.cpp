@@ -1,0 +1,97 @@
+#include "generator/FavouritesWalk.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "generator/ShortcutReader.h"
+#include "shared/Text.h"
+
+namespace linkmere {
+
+namespace {
+
+constexpr std::string_view ShortcutExtension = ".url";
+constexpr const char* RootProgressText = "(Root folder)";
+
+std::string_view LinkName(std::string_view fileName) {
+  return fileName.substr(0, fileName.size() - ShortcutExtension.size());
+}
+
+}  // namespace
+
+FavouritesWalk::FavouritesWalk(Files& files, RunHost& host, const PageOptions& options,
+                               std::string favouritesRoot, FavouritesWriter& writer)
+    : files_(files), host_(host), options_(options), root_(std::move(favouritesRoot)), writer_(writer) {}
+
+void FavouritesWalk::WalkRootSection() {
+  host_.ShowCurrentFolder(RootProgressText);
+  writer_.BeginRootSection();
+  writer_.EndSection(AddLinks(root_, files_.ListShortcutFiles(root_)));
+}
+
+void FavouritesWalk::WalkFolderSection(const std::string& folderName) {
+  writer_.BeginFolderSection(folderName);
+  walkPath_.clear();
+  progressText_ = folderName;
+  writer_.EndSection(Walk(JoinPath(root_, folderName)));
+}
+
+// Progress, the user's chance to act and the Cancel test come first, before
+// anything of the folder is looked at. True when the folder yielded a link.
+bool FavouritesWalk::Walk(const std::string& folder) {
+  host_.ShowCurrentFolder(progressText_);
+  host_.PumpEvents();
+  if (host_.IsCancelRequested()) return false;
+
+  if (!rootIdentity_) rootIdentity_ = files_.IdentifyFolder(root_);
+  const FolderIdentity identity = files_.IdentifyFolder(folder);
+  if (walkPath_.empty()) {
+    // A ticked top-level folder is walked even when it leads back to the
+    // favourites folder; its own subfolders cannot.
+    walkPath_.push_back(*rootIdentity_);
+  } else if (IsOnWalkPath(identity)) {
+    return false;  // a link back up the tree
+  }
+  walkPath_.push_back(identity);
+
+  const FolderListing listing = files_.ListFolder(folder);
+  bool yielded = AddLinks(folder, listing.shortcutFiles);
+  if (options_.includeSubfolders) {
+    for (const std::string& subfolder : listing.subfolders) yielded |= WalkSubfolder(subfolder);
+  }
+  walkPath_.pop_back();
+  return yielded;
+}
+
+bool FavouritesWalk::WalkSubfolder(const std::string& subfolder) {
+  const std::string_view name = LastPathComponent(subfolder);
+  const std::size_t parentProgressLength = progressText_.size();
+  progressText_ += PathSeparator;
+  progressText_ += name;
+  writer_.BeginSubfolder(name);
+  const bool yielded = Walk(subfolder);
+  writer_.EndSubfolder(yielded);
+  progressText_.resize(parentProgressLength);
+  return yielded;
+}
+
+bool FavouritesWalk::AddLinks(const std::string& folder, const std::vector<std::string>& shortcutFiles) {
+  bool added = false;
+  // One path for all the folder's files, of which only the name changes.
+  std::string path = JoinPath(folder, "");
+  const std::size_t nameStart = path.size();
+  for (const std::string& fileName : shortcutFiles) {
+    path.replace(nameStart, std::string::npos, fileName);
+    const std::string address = ReadShortcut(files_, path, options_.linkTypes);
+    if (address.empty()) continue;
+    writer_.AddLink(LinkName(fileName), address);
+    added = true;
+  }
+  return added;
+}
+
+bool FavouritesWalk::IsOnWalkPath(const FolderIdentity& identity) const {
+  return std::find(walkPath_.begin(), walkPath_.end(), identity) != walkPath_.end();
+}
+
+}  // namespace linkmere

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator/FavouritesWriter.h"
+#include "platform/Files.h"
+#include "shared/PageOptions.h"
+#include "shared/RunHost.h"
+
+namespace linkmere {
+
+// Walks the favourites tree for one run and reports what it finds to a
+// writer: the shortcuts whose address is of an included type, and the
+// subfolders, nested, when subfolders are included. Before each folder it
+// shows the folder as progress, lets the user act, and stops when Cancel
+// has been requested. One walk serves a whole run.
+class FavouritesWalk {
+ public:
+  FavouritesWalk(Files& files, RunHost& host, const PageOptions& options, std::string favouritesRoot,
+                 FavouritesWriter& writer);
+
+  // The links lying directly in the favourites folder (not its subfolders,
+  // which are the top-level folders).
+  void WalkRootSection();
+
+  // The top-level favourites folder `folderName`: its links, then its
+  // subfolders. Reports nothing once Cancel has been requested.
+  void WalkFolderSection(const std::string& folderName);
+
+ private:
+  bool Walk(const std::string& folder);
+  bool AddLinks(const std::string& folder, const std::vector<std::string>& shortcutFiles);
+  bool WalkSubfolder(const std::string& subfolder);
+  bool IsOnWalkPath(const FolderIdentity& identity) const;
+
+  Files& files_;
+  RunHost& host_;
+  const PageOptions& options_;
+  const std::string root_;
+  FavouritesWriter& writer_;
+  std::optional<FolderIdentity> rootIdentity_;
+
+  // The walk under way: the folders from the favourites folder down to the
+  // current one (a link back to any of them would never end), and the
+  // current folder's path below the favourites folder, shown as progress.
+  std::vector<FolderIdentity> walkPath_;
+  std::string progressText_;
+};
+
+}  // namespace linkmere

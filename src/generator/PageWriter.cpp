@@ -1,0 +1,155 @@
+#include "generator/PageWriter.h"
+
+#include <utility>
+
+#include "shared/AppIdentity.h"
+#include "shared/MomentText.h"
+#include "shared/Text.h"
+
+namespace linkmere {
+
+namespace {
+
+std::string PageHead(std::string_view pageTitle) {
+  std::string head = "<HTML>\r\n\r\n<!-- Page compiled by ";
+  head += AppTitle;
+  head += " -->\r\n<!-- Download ";
+  head += AppTitle;
+  head += " free at ";
+  head += HomePageHost;
+  head += " -->\r\n\r\n<HEAD>\r\n <TITLE>";
+  head += pageTitle;
+  head += "</TITLE>\r\n <META NAME=\"generator\" CONTENT=\"";
+  head += AppTitleWithVersion();
+  head +=
+      "\">\r\n"
+      " <META NAME=\"description\" CONTENT=\"Links to my favourite web sites.\">\r\n"
+      " <META NAME=\"keywords\" CONTENT=\"links,favorite,favourite\">\r\n"
+      "</HEAD>\r\n\r\n<BODY>\r\n\r\n<H2>";
+  head += EscapeAmpersands(pageTitle);
+  head += "</H2>\r\n\r\n";
+  return head;
+}
+
+std::string PageFoot(const Moment& moment) {
+  std::string foot = "<P><HR><I>Page created by <A HREF=\"";
+  foot += HomePageUrl;
+  foot += "\" TARGET=\"_top\">";
+  foot += AppTitle;
+  foot += "</A> at ";
+  foot += FormatTime(moment);
+  foot += " on ";
+  foot += FormatDate(moment);
+  foot += "</I><HR></P>\r\n\r\n</BODY>\r\n\r\n</HTML>";
+  return foot;
+}
+
+}  // namespace
+
+// All that can fail comes first.
+void WrapPage(std::string& body, std::string_view pageTitle, const Moment& moment) {
+  const std::string head = PageHead(pageTitle);
+  const std::string foot = PageFoot(moment);
+  body.reserve(head.size() + body.size() + foot.size());
+  body.insert(0, head);
+  body += foot;
+}
+
+std::string TargetAttribute(const PageOptions& options) {
+  std::string frame;
+  switch (options.target) {
+    case LinkTarget::TopFrame:
+      frame = "_top";
+      break;
+    case LinkTarget::NewWindow:
+      frame = "_blank";
+      break;
+    case LinkTarget::NamedFrame:
+      frame = TrimSpaces(options.targetFrame);
+      break;
+    default:
+      return {};
+  }
+  std::string attribute = " TARGET=\"";
+  AppendEscapedMarkup(attribute, frame);
+  attribute += '"';
+  return attribute;
+}
+
+PageWriter::PageWriter(const PageOptions& options)
+    : showUrls_(options.showUrls), targetAttribute_(TargetAttribute(options)) {}
+
+// The root's links follow the list's opening on the same line.
+void PageWriter::BeginRootSection() {
+  sectionStart_ = body_.size();
+  body_ += "<P><UL>";
+}
+
+void PageWriter::BeginFolderSection(std::string_view name) {
+  sectionStart_ = body_.size();
+  body_ += "<H3>";
+  AppendEscapedMarkup(body_, name);
+  body_ += "</H3>\r\n<P><UL>\r\n";
+}
+
+void PageWriter::EndSection(bool yieldedLinks) {
+  if (!yieldedLinks) {
+    body_.resize(sectionStart_);
+    return;
+  }
+  body_ += "</UL></P>\r\n\r\n";
+}
+
+// The subfolder's item is written before its links and taken back when it
+// yields none, so that the page is built in one pass.
+void PageWriter::BeginSubfolder(std::string_view name) {
+  const std::size_t depth = openItems_.size() + 1;
+  openItems_.push_back(body_.size());
+  AppendIndent(depth);
+  body_ += "<LI><B>";
+  AppendEscapedMarkup(body_, name);
+  body_ += "</B>\r\n";
+  AppendIndent(depth);
+  body_ += "<UL>\r\n";
+}
+
+void PageWriter::EndSubfolder(bool yieldedLinks) {
+  const std::size_t itemStart = openItems_.back();
+  openItems_.pop_back();
+  if (!yieldedLinks) {
+    body_.resize(itemStart);
+    return;
+  }
+  AppendIndent(openItems_.size() + 1);
+  body_ += "</UL></LI>\r\n";
+}
+
+void PageWriter::AddLink(std::string_view name, std::string_view address) {
+  AppendIndent(openItems_.size() + 1);
+  body_ += "<LI>";
+  if (showUrls_) {
+    AppendEscapedMarkup(body_, name);
+    body_ += " - ";
+  }
+  body_ += "<A HREF=\"";
+  AppendEscapedMarkup(body_, address);
+  body_ += '"';
+  body_ += targetAttribute_;
+  body_ += '>';
+  AppendEscapedMarkup(body_, showUrls_ ? address : name);
+  body_ += "</A></LI>\r\n";
+}
+
+void PageWriter::DropSince(std::size_t mark) {
+  body_.resize(mark);
+  openItems_.clear();
+}
+
+std::string PageWriter::Finish(std::string_view title, const Moment& moment) {
+  WrapPage(body_, title, moment);
+  return std::exchange(body_, {});
+}
+
+void PageWriter::AppendIndent(std::size_t depth) { body_.append(depth, ' '); }
+
+}  // namespace linkmere

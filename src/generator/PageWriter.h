@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "generator/FavouritesWriter.h"
+#include "shared/PageOptions.h"
+
+namespace linkmere {
+
+// The TARGET attribute every link of the page carries, with its leading
+// space: empty for the same place, otherwise the frame's name in quotes.
+std::string TargetAttribute(const PageOptions& options);
+
+// The whole document around a page's body: head, the title as heading, and
+// a footer naming the program and the moment of creation. A failure leaves
+// the body as it was; otherwise it becomes the document in place, with no
+// copy of it beside it (a page can be large).
+void WrapPage(std::string& body, std::string_view pageTitle, const Moment& moment);
+
+// The favourites page: one heading and list per top-level folder, nested
+// lists for subfolders, each line produced at depth d starting with d
+// spaces, the whole in an HTML document with CR LF line ends. Everything
+// from outside (names, addresses, the frame name) is escaped, so that it can
+// never become markup.
+class PageWriter : public FavouritesWriter {
+ public:
+  explicit PageWriter(const PageOptions& options);
+
+  void BeginRootSection() override;
+  void BeginFolderSection(std::string_view name) override;
+  void EndSection(bool yieldedLinks) override;
+  void BeginSubfolder(std::string_view name) override;
+  void EndSubfolder(bool yieldedLinks) override;
+  void AddLink(std::string_view name, std::string_view address) override;
+  std::size_t Mark() const override { return body_.size(); }
+  void DropSince(std::size_t mark) override;
+  bool IsEmpty() const override { return body_.empty(); }
+  std::string Finish(std::string_view title, const Moment& moment) override;
+
+  // The body written so far: the sections, without the document around them.
+  const std::string& Body() const { return body_; }
+
+ private:
+  void AppendIndent(std::size_t depth);
+
+  const bool showUrls_;
+  const std::string targetAttribute_;
+  std::string body_;
+  std::size_t sectionStart_ = 0;
+  // Where each open subfolder's item begins; the depth of its links is one
+  // more than their count.
+  std::vector<std::size_t> openItems_;
+};
+
+}  // namespace linkmere

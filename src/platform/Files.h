@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/PlatformError.h"
+
+namespace linkmere {
+
+// Tells folders apart however they are reached (through links, say).
+struct FolderIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t node = 0;
+
+  bool operator==(const FolderIdentity&) const = default;
+};
+
+// One folder's entries of interest, as ListShortcutFiles and ListSubfolders give them.
+struct FolderListing {
+  std::vector<std::string> shortcutFiles;
+  std::vector<std::string> subfolders;
+};
+
+// Reading the favourites tree and testing names. Text is the system's own
+// bytes throughout: names and file contents are never decoded or re-encoded
+// on their way to the page. Unless said otherwise a failure throws
+// PlatformError.
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  // Names (no folder part) of the regular files directly in `folder` whose name ends
+  // in ".url" in any letter case; hidden ones left out; ascending name order.
+  virtual std::vector<std::string> ListShortcutFiles(const std::string& folder) = 0;
+  // Full paths of the immediate subfolders of `folder`, hidden ones left out; ascending name order.
+  virtual std::vector<std::string> ListSubfolders(const std::string& folder) = 0;
+  // Both lists from one reading of `folder`: a walk needs both, and reading a
+  // folder costs far more than sorting out its entries.
+  virtual FolderListing ListFolder(const std::string& folder) = 0;
+  // The identity of the folder `path` leads to, links followed.
+  virtual FolderIdentity IdentifyFolder(const std::string& path) = 0;
+  // The whole file, byte for byte.
+  virtual std::string ReadWholeFile(const std::string& path) = 0;
+  // A regular file (links followed) of exactly that name exists. Never throws.
+  virtual bool FileExists(const std::string& path) = 0;
+  // A folder or a regular file (links followed) of exactly that name exists. Never throws.
+  virtual bool EntryExists(const std::string& path) = 0;
+  // A folder where the user may create files. Never throws.
+  virtual bool CanCreateFilesIn(const std::string& folder) = 0;
+
+  // An [InternetShortcut.W] value (UTF-7) as the system's own text: UTF-8 on
+  // Linux; on Windows ASCII, with other characters percent-encoded as UTF-8.
+  // Nothing when it does not decode.
+  virtual std::optional<std::string> DecodeUtf7(std::string_view encoded) = 0;
+};
+
+}  // namespace linkmere

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/PlatformError.h"
+
+namespace linkmere {
+
+// One value of the settings store.
+struct StoredValue {
+  std::string section;
+  std::string key;
+  std::string value;
+
+  bool operator==(const StoredValue&) const = default;
+};
+
+// What one save changes: whole sections emptied first, then values stored.
+struct StoreUpdate {
+  std::vector<std::string> sectionsReplaced;
+  std::vector<StoredValue> values;
+};
+
+// The current user's settings store of this program, in sections of keys
+// with text values.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+
+  // The stored text, or `fallback` when there is none. Throws when the store
+  // cannot be read.
+  virtual std::string StoreGet(const std::string& section, const std::string& key,
+                               const std::string& fallback) = 0;
+  // Carries out the whole update with one write of the store. Throws when it
+  // fails; then none of it is kept.
+  virtual void StoreSave(const StoreUpdate& update) = 0;
+};
+
+}  // namespace linkmere

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Files.h"
+
+namespace linkmere {
+
+// The system's own file operations (NativeFiles_<system>.cpp) and its
+// decoding of shortcut text (NativeSystem_<system>.cpp).
+class NativeFiles : public Files {
+ public:
+  std::vector<std::string> ListShortcutFiles(const std::string& folder) override;
+  std::vector<std::string> ListSubfolders(const std::string& folder) override;
+  FolderListing ListFolder(const std::string& folder) override;
+  FolderIdentity IdentifyFolder(const std::string& path) override;
+  std::string ReadWholeFile(const std::string& path) override;
+  bool FileExists(const std::string& path) override;
+  bool EntryExists(const std::string& path) override;
+  bool CanCreateFilesIn(const std::string& folder) override;
+  std::optional<std::string> DecodeUtf7(std::string_view encoded) override;
+};
+
+}  // namespace linkmere

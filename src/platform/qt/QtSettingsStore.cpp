@@ -1,0 +1,105 @@
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <map>
+#include <mutex>
+
+#include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/StoreText.h"
+#include "platform/qt/UserStore.h"
+#include "shared/AppIdentity.h"
+#include "shared/Text.h"
+
+namespace linkmere {
+
+namespace {
+
+[[noreturn]] void ThrowStoreError(const std::string& reason, const QSettings& store) {
+  throw PlatformError(reason + ": " + store.fileName().toStdString());
+}
+
+void RequireWritten(QSettings& store) {
+  store.sync();
+  if (store.status() != QSettings::NoError) ThrowStoreError("The settings could not be saved", store);
+}
+
+// Qt reads a settings file once and then keeps what it read until the file
+// changes on disk, so only the first reader of a damaged file hears of the
+// damage. The damage is remembered here for as long as the file stays the same.
+class DamagedFiles {
+ public:
+  bool Contains(const QFileInfo& file) {
+    const std::lock_guard lock(mutex_);
+    const auto found = damaged_.find(file.absoluteFilePath());
+    if (found == damaged_.end()) return false;
+    if (found->second == VersionOf(file)) return true;
+    damaged_.erase(found);
+    return false;
+  }
+
+  void Add(const QFileInfo& file) {
+    const std::lock_guard lock(mutex_);
+    damaged_[file.absoluteFilePath()] = VersionOf(file);
+  }
+
+ private:
+  using Version = std::pair<qint64, qint64>;  // size, modification time
+  static Version VersionOf(const QFileInfo& file) {
+    return {file.size(), file.lastModified().toMSecsSinceEpoch()};
+  }
+
+  std::mutex mutex_;
+  std::map<QString, Version> damaged_;
+};
+
+DamagedFiles& KnownDamagedFiles() {
+  static DamagedFiles files;
+  return files;
+}
+
+QString StorePath(const std::string& section, const std::string& key) {
+  return StoreKey(section) + QLatin1Char('/') + StoreKey(key);
+}
+
+}  // namespace
+
+std::unique_ptr<QSettings> QtSettingsStore::OpenReadableStore() const {
+  std::unique_ptr<QSettings> store;
+  if (storeFolder_.empty()) {
+    store = OpenUserStore(AppTitle);
+  } else {
+    store = std::make_unique<QSettings>(
+        QString::fromStdString(JoinPath(storeFolder_, std::string(AppTitle) + ".conf")), QSettings::IniFormat);
+  }
+  const QFileInfo file(store->fileName());
+  switch (store->status()) {
+    case QSettings::NoError:
+      if (KnownDamagedFiles().Contains(file)) ThrowStoreError("The settings file is damaged", *store);
+      return store;
+    case QSettings::FormatError:
+      KnownDamagedFiles().Add(file);
+      ThrowStoreError("The settings file is damaged", *store);
+    case QSettings::AccessError:
+      ThrowStoreError("The settings could not be read", *store);
+  }
+  return store;
+}
+
+std::string QtSettingsStore::StoreGet(const std::string& section, const std::string& key,
+                                      const std::string& fallback) {
+  const auto store = OpenReadableStore();
+  const QVariant value = store->value(StorePath(section, key));
+  return value.isValid() ? TextOfStoredValue(value) : fallback;
+}
+
+// Qt keeps the changes in memory and writes the whole file once, on sync.
+void QtSettingsStore::StoreSave(const StoreUpdate& update) {
+  const auto store = OpenReadableStore();
+  for (const std::string& section : update.sectionsReplaced) store->remove(StoreKey(section));
+  for (const StoredValue& stored : update.values) {
+    store->setValue(StorePath(stored.section, stored.key), StoreValue(stored.value));
+  }
+  RequireWritten(*store);
+}
+
+}  // namespace linkmere

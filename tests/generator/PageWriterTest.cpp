@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "generator/PageWriter.h"
+
+namespace linkmere {
+namespace {
+
+constexpr const char* NewsHead = "<H3>News</H3>\r\n<P><UL>\r\n";
+constexpr const char* SectionEnd = "</UL></P>\r\n\r\n";
+
+struct LinkLineCase {
+  bool showUrls;
+  LinkTarget target;
+  const char* frame;
+  const char* line;
+};
+
+TEST(PageWriter, WritesLinkLinesForEveryTargetWithAndWithoutAddresses) {
+  const LinkLineCase cases[] = {
+      {false, LinkTarget::SamePlace, "", " <LI><A HREF=\"http://a/\">Name</A></LI>\r\n"},
+      {false, LinkTarget::TopFrame, "", " <LI><A HREF=\"http://a/\" TARGET=\"_top\">Name</A></LI>\r\n"},
+      {false, LinkTarget::NewWindow, "", " <LI><A HREF=\"http://a/\" TARGET=\"_blank\">Name</A></LI>\r\n"},
+      {false, LinkTarget::NamedFrame, "  main frame  ",
+       " <LI><A HREF=\"http://a/\" TARGET=\"main frame\">Name</A></LI>\r\n"},
+      {false, LinkTarget::NamedFrame, "a\"b<c>&",
+       " <LI><A HREF=\"http://a/\" TARGET=\"a&quot;b&lt;c&gt;&amp;\">Name</A></LI>\r\n"},
+      {true, LinkTarget::SamePlace, "", " <LI>Name - <A HREF=\"http://a/\">http://a/</A></LI>\r\n"},
+      {true, LinkTarget::TopFrame, "",
+       " <LI>Name - <A HREF=\"http://a/\" TARGET=\"_top\">http://a/</A></LI>\r\n"},
+      {true, LinkTarget::NewWindow, "",
+       " <LI>Name - <A HREF=\"http://a/\" TARGET=\"_blank\">http://a/</A></LI>\r\n"},
+      {true, LinkTarget::NamedFrame, "f",
+       " <LI>Name - <A HREF=\"http://a/\" TARGET=\"f\">http://a/</A></LI>\r\n"},
+  };
+  for (const auto& c : cases) {
+    PageOptions options;
+    options.showUrls = c.showUrls;
+    options.target = c.target;
+    options.targetFrame = c.frame;
+    PageWriter writer(options);
+    writer.BeginFolderSection("News");
+    writer.AddLink("Name", "http://a/");
+    writer.EndSection(true);
+    EXPECT_EQ(writer.Body(), std::string(NewsHead) + c.line + SectionEnd)
+        << "showUrls " << c.showUrls << ", target " << static_cast<int>(c.target);
+  }
+}
+
+TEST(PageWriter, NestsSubfoldersAndLeavesNoTraceOfOnesWithoutLinks) {
+  PageWriter writer(PageOptions{});
+  writer.BeginRootSection();
+  writer.AddLink("R", "http://r/");
+  writer.EndSection(true);
+  writer.BeginFolderSection("Empty");
+  writer.EndSection(false);
+  writer.BeginFolderSection("News");
+  writer.BeginSubfolder("A & B");
+  writer.BeginSubfolder("Deep");
+  writer.AddLink("d", "http://d/");
+  writer.EndSubfolder(true);
+  writer.BeginSubfolder("Nothing");
+  writer.EndSubfolder(false);
+  writer.EndSubfolder(true);
+  writer.EndSection(true);
+  EXPECT_EQ(writer.Body(),
+            "<P><UL> <LI><A HREF=\"http://r/\">R</A></LI>\r\n"
+            "</UL></P>\r\n"
+            "\r\n"
+            "<H3>News</H3>\r\n"
+            "<P><UL>\r\n"
+            " <LI><B>A &amp; B</B>\r\n"
+            " <UL>\r\n"
+            "  <LI><B>Deep</B>\r\n"
+            "  <UL>\r\n"
+            "   <LI><A HREF=\"http://d/\">d</A></LI>\r\n"
+            "  </UL></LI>\r\n"
+            " </UL></LI>\r\n"
+            "</UL></P>\r\n"
+            "\r\n");
+}
+
+TEST(PageWriter, DropsAllSinceAMarkEvenInsideAnOpenSubfolder) {
+  PageWriter writer(PageOptions{});
+  writer.BeginFolderSection("News");
+  writer.AddLink("n", "http://n/");
+  writer.EndSection(true);
+  const std::string kept = writer.Body();
+  const std::size_t mark = writer.Mark();
+  writer.BeginFolderSection("Arts");
+  writer.BeginSubfolder("Half");
+  writer.AddLink("h", "http://h/");
+  writer.DropSince(mark);  // a failure in the middle of the walk
+  writer.BeginFolderSection("Arts");
+  writer.AddLink("a", "http://a/");
+  writer.EndSection(true);
+  EXPECT_EQ(writer.Body(),
+            kept + "<H3>Arts</H3>\r\n<P><UL>\r\n <LI><A HREF=\"http://a/\">a</A></LI>\r\n" + SectionEnd);
+}
+
+TEST(PageWriter, EscapesEverythingFromOutside) {
+  PageOptions options;
+  options.showUrls = true;
+  PageWriter writer(options);
+  writer.BeginFolderSection("R&D <x>");
+  writer.AddLink("<script>\"q\"", "http://e/\"><script>");
+  writer.EndSection(true);
+  EXPECT_EQ(writer.Body(),
+            "<H3>R&amp;D &lt;x&gt;</H3>\r\n<P><UL>\r\n"
+            " <LI>&lt;script&gt;&quot;q&quot; - <A HREF=\"http://e/&quot;&gt;&lt;script&gt;\">"
+            "http://e/&quot;&gt;&lt;script&gt;</A></LI>\r\n" +
+                std::string(SectionEnd));
+}
+
+// The one golden page: the version is written out as the page shows it.
+TEST(PageWriter, FinishesTheWholeDocument) {
+  PageWriter writer(PageOptions{});
+  writer.BeginRootSection();
+  writer.AddLink("R", "http://r/");
+  writer.EndSection(true);
+  EXPECT_EQ(writer.Finish("Tom & Jerry", Moment{2002, 6, 5, 14, 5}),
+            "<HTML>\r\n"
+            "\r\n"
+            "<!-- Page compiled by Linkmere -->\r\n"
+            "<!-- Download Linkmere free at linkmere.example -->\r\n"
+            "\r\n"
+            "<HEAD>\r\n"
+            " <TITLE>Tom & Jerry</TITLE>\r\n"
+            " <META NAME=\"generator\" CONTENT=\"Linkmere 1.1\">\r\n"
+            " <META NAME=\"description\" CONTENT=\"Links to my favourite web sites.\">\r\n"
+            " <META NAME=\"keywords\" CONTENT=\"links,favorite,favourite\">\r\n"
+            "</HEAD>\r\n"
+            "\r\n"
+            "<BODY>\r\n"
+            "\r\n"
+            "<H2>Tom &amp; Jerry</H2>\r\n"
+            "\r\n"
+            "<P><UL> <LI><A HREF=\"http://r/\">R</A></LI>\r\n"
+            "</UL></P>\r\n"
+            "\r\n"
+            "<P><HR><I>Page created by <A HREF=\"https://linkmere.example/\" TARGET=\"_top\">Linkmere</A>"
+            " at 14:05 on 5 June 2002</I><HR></P>\r\n"
+            "\r\n"
+            "</BODY>\r\n"
+            "\r\n"
+            "</HTML>");
+  EXPECT_TRUE(writer.IsEmpty());
+}
+
+}  // namespace
+}  // namespace linkmere
