@@ -6,15 +6,17 @@ else()
   set(LINKMERE_OS linux)
 endif()
 
-# Warnings are errors in our own code (never in Qt's or GoogleTest's headers,
-# which are included as system headers).
+# Our own code's warnings, errors with LINKMERE_WERROR (never in Qt's or
+# GoogleTest's headers, which are included as system headers). A packager's
+# build with another compiler still builds.
 function(linkmere_warnings target)
   if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /WX)
+    target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${LINKMERE_WERROR}>:/WX>)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
       -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
-      -Wconversion -Wsign-conversion -Wnull-dereference -Wformat=2 -Werror)
+      -Wconversion -Wsign-conversion -Wnull-dereference -Wformat=2
+      $<$<BOOL:${LINKMERE_WERROR}>:-Werror>)
   endif()
 endfunction()
 

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   dpkg-dev librsvg2-bin desktop-file-utils
+  clang-format
   "$@"
 )
 

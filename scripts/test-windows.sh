@@ -21,7 +21,7 @@ fi
 
 echo "Windows: cross-building the core and its tests in $build_dir"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" -DLINKMERE_GUI=OFF >/dev/null
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" -DLINKMERE_GUI=OFF -DLINKMERE_WERROR=ON >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 # A prefix of our own, no display, no debugging chatter, and no offer to
