@@ -27,35 +27,45 @@ class Sequence {
   std::uint64_t state_ = 0x4c696e6b6d657265ULL;
 };
 
-const char* const Words[] = {"News",   "Sport",   "Travel", "Recipes", "Work",    "Music",
-                             "Café",   "Zürich",  "Tools",  "Science", "Garden",  "Films",
-                             "Books",  "Straße",  "Photos", "Family",  "Finance", "Games"};
+const char* const Words[] = {"News",  "Sport",  "Travel", "Recipes", "Work",    "Music",
+                             "Café",  "Zürich", "Tools",  "Science", "Garden",  "Films",
+                             "Books", "Straße", "Photos", "Family",  "Finance", "Games"};
 
 std::string Pick(Sequence& random) { return Words[random.Below(std::size(Words))]; }
 
 std::string FolderName(Sequence& random, std::size_t index) {
   switch (random.Below(4)) {
-    case 0: return Pick(random) + " & " + Pick(random) + " " + std::to_string(index);
-    default: return Pick(random) + " " + std::to_string(index);
+    case 0:
+      return Pick(random) + " & " + Pick(random) + " " + std::to_string(index);
+    default:
+      return Pick(random) + " " + std::to_string(index);
   }
 }
 
 std::string ShortcutName(Sequence& random, std::size_t index) {
   switch (random.Below(5)) {
-    case 0: return "Tom & Jerry's " + Pick(random) + " " + std::to_string(index) + ".url";
-    case 1: return Pick(random) + " site " + std::to_string(index) + ".URL";
-    default: return Pick(random) + " " + std::to_string(index) + ".url";
+    case 0:
+      return "Tom & Jerry's " + Pick(random) + " " + std::to_string(index) + ".url";
+    case 1:
+      return Pick(random) + " site " + std::to_string(index) + ".URL";
+    default:
+      return Pick(random) + " " + std::to_string(index) + ".url";
   }
 }
 
 std::string Address(Sequence& random, std::size_t index) {
   const std::string n = std::to_string(index);
   switch (random.Below(10)) {
-    case 0: return "ftp://ftp.example.net/pub/" + n + "/";
-    case 1: return "file:///C:/Documents/report-" + n + ".html";
-    case 2: return "mailto:someone" + n + "@example.org";
-    case 3: return "https://secure.example.com/account?id=" + n + "&view=full";
-    default: return "http://www.example" + std::to_string(index % 97) + ".com/pages/" + n + ".html";
+    case 0:
+      return "ftp://ftp.example.net/pub/" + n + "/";
+    case 1:
+      return "file:///C:/Documents/report-" + n + ".html";
+    case 2:
+      return "mailto:someone" + n + "@example.org";
+    case 3:
+      return "https://secure.example.com/account?id=" + n + "&view=full";
+    default:
+      return "http://www.example" + std::to_string(index % 97) + ".com/pages/" + n + ".html";
   }
 }
 

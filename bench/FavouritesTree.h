@@ -9,8 +9,8 @@ namespace linkmere::bench {
 // The shape of a generated favourites tree.
 struct TreeSummary {
   std::size_t shortcuts = 0;
-  std::size_t folders = 0;               // every folder below the root
-  std::vector<std::string> topLevel;     // names of the root's immediate subfolders
+  std::size_t folders = 0;            // every folder below the root
+  std::vector<std::string> topLevel;  // names of the root's immediate subfolders
 };
 
 // Makes a reproducible favourites tree of `shortcuts` Internet shortcuts in

@@ -130,7 +130,9 @@ void CreateRun::StartOutputAfresh(const std::string& page) {
 }
 
 void CreateRun::ReportNothingFound() {
-  if (Attempt([&] { platform_.dialogs.MessageBox(NothingFound, MessageIcon::Information, MessageButtons::Ok); })) {
+  if (Attempt([&] {
+        platform_.dialogs.MessageBox(NothingFound, MessageIcon::Information, MessageButtons::Ok);
+      })) {
     Restore();
   }
 }

@@ -1,8 +1,5 @@
-#include "window/DisplayCheck.h"
-
 #include <QByteArray>
 #include <QString>
-
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -10,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "window/DisplayCheck.h"
 
 namespace linkmere {
 
@@ -60,9 +59,7 @@ std::optional<std::string> Copy(const char* text) {
   return std::string(text);
 }
 
-const char* Pointer(const std::optional<std::string>& text) {
-  return text ? text->c_str() : nullptr;
-}
+const char* Pointer(const std::optional<std::string>& text) { return text ? text->c_str() : nullptr; }
 
 std::mutex heldGuard;
 std::vector<HeldMessage> held;
@@ -73,15 +70,15 @@ std::vector<HeldMessage> held;
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) EndForNoDisplay();
   const std::lock_guard lock(heldGuard);
-  held.push_back({type, Copy(context.file), context.line, Copy(context.function),
-                  Copy(context.category), text});
+  held.push_back(
+      {type, Copy(context.file), context.line, Copy(context.function), Copy(context.category), text});
 }
 
 void PassOnHeldMessages() {
   const std::lock_guard lock(heldGuard);
   for (const HeldMessage& message : held) {
-    const QMessageLogContext context(Pointer(message.file), message.line,
-                                     Pointer(message.function), Pointer(message.category));
+    const QMessageLogContext context(Pointer(message.file), message.line, Pointer(message.function),
+                                     Pointer(message.category));
     qt_message_output(message.type, context, message.text);
   }
   held.clear();

@@ -117,8 +117,10 @@ void MainForm::BuildTypesFrame() {
 
 void MainForm::BuildTargetFrame() {
   fraTarget_ = Place(new QGroupBox("Where to open links", this), "fraTarget", 120, 3120, 2655, 1455);
-  optTarget_[0] = Place(new QRadioButton("In the same place", fraTarget_), "optTarget(0)", 240, 300, 1695, 255);
-  optTarget_[1] = Place(new QRadioButton("In the top frame", fraTarget_), "optTarget(1)", 240, 540, 1815, 255);
+  optTarget_[0] =
+      Place(new QRadioButton("In the same place", fraTarget_), "optTarget(0)", 240, 300, 1695, 255);
+  optTarget_[1] =
+      Place(new QRadioButton("In the top frame", fraTarget_), "optTarget(1)", 240, 540, 1815, 255);
   optTarget_[2] = Place(new QRadioButton("In a new window", fraTarget_), "optTarget(2)", 240, 780, 1695, 255);
   optTarget_[3] = Place(new QRadioButton("In the frame:", fraTarget_), "optTarget(3)", 240, 1020, 1215, 255);
   txtTargetFrame_ = Place(new QLineEdit(fraTarget_), "txtTargetFrame", 1440, 1020, 975, 285);

@@ -19,8 +19,8 @@ namespace {
 using testing::CreatedAskToView;
 using testing::FailureIntro;
 using testing::FakePlatform;
-using testing::NothingFound;
 using testing::NativePath;
+using testing::NothingFound;
 using testing::PathOfFailure;
 using testing::ReadFileBytes;
 using testing::RecordingHost;

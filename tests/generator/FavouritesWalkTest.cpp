@@ -5,18 +5,18 @@
 
 #include "generator/FavouritesWalk.h"
 #include "generator/PageWriter.h"
+#include "shared/Text.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingHost.h"
 #include "support/RecordingWriter.h"
-#include "shared/Text.h"
 #include "support/SystemDifferences.h"
 #include "support/TempFolder.h"
 
 namespace linkmere {
 namespace {
 
-using testing::FakePlatform;
 using testing::CanLinkFolders;
+using testing::FakePlatform;
 using testing::FileNamesMayHoldMarkupCharacters;
 using testing::NativePath;
 using testing::RecordingHost;
@@ -182,11 +182,10 @@ TEST_F(NestedFavourites, AFolderThatCannotBeListedFailsTheWalk) {
 
 TEST_F(NestedFavourites, ReportsFoldersAndLinksToTheWriterInWalkOrder) {
   const std::vector<std::string> expected = {
-      "Section(News)",     "Link(n, http://n/)", "Folder(Sport)",   "Link(s, http://s/)",
-      "Folder(Empty)",     "EndFolder(no)",      "Folder(Filtered)", "EndFolder(no)",
-      "Folder(Football)",  "Link(f, http://f/)", "EndFolder(yes)",  "EndFolder(yes)",
-      "Folder(Weather)",   "Folder(Deeper)",     "Link(d, http://d/)", "EndFolder(yes)",
-      "EndFolder(yes)",    "End(yes)",
+      "Section(News)",  "Link(n, http://n/)", "Folder(Sport)",   "Link(s, http://s/)", "Folder(Empty)",
+      "EndFolder(no)",  "Folder(Filtered)",   "EndFolder(no)",   "Folder(Football)",   "Link(f, http://f/)",
+      "EndFolder(yes)", "EndFolder(yes)",     "Folder(Weather)", "Folder(Deeper)",     "Link(d, http://d/)",
+      "EndFolder(yes)", "EndFolder(yes)",     "End(yes)",
   };
   EXPECT_EQ(WalkEvents("News"), expected);
 }
@@ -228,9 +227,7 @@ TEST_F(FavouritesWalkTest, ARemovedTopLevelFolderIsShownBeforeItFails) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"ShowCurrentFolder(Gone)", "PumpEvents()"}));
 }
 
-TEST_F(FavouritesWalkTest, AMissingTopLevelFolderFailsTheWalk) {
-  EXPECT_THROW(Walk("Gone"), PlatformError);
-}
+TEST_F(FavouritesWalkTest, AMissingTopLevelFolderFailsTheWalk) { EXPECT_THROW(Walk("Gone"), PlatformError); }
 
 TEST_F(FavouritesWalkTest, EscapesFolderNamesButShowsThemPlainAsProgress) {
   if (!FileNamesMayHoldMarkupCharacters()) GTEST_SKIP() << "this system's file names cannot hold < > \"";

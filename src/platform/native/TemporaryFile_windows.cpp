@@ -24,8 +24,8 @@ TemporaryFile CreateTemporaryFile(const std::string& prefix, DWORD flagsAndAttri
   for (int attempt = 0;; ++attempt) {
     TemporaryFile file;
     file.path = prefix + RandomName();
-    file.handle = ::CreateFileA(file.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, flagsAndAttributes,
-                                nullptr);
+    file.handle =
+        ::CreateFileA(file.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, flagsAndAttributes, nullptr);
     if (file.handle != INVALID_HANDLE_VALUE) return file;
     const DWORD error = ::GetLastError();
     if (error != ERROR_FILE_EXISTS || attempt == 100) ThrowSystemError(error, pathForErrors);

@@ -1,3 +1,5 @@
+#include "platform/qt/QtDialogs.h"
+
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -5,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtText.h"
 #include "shared/AppIdentity.h"
 

@@ -1,10 +1,11 @@
+#include "platform/qt/QtSettingsStore.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <map>
 #include <mutex>
 
-#include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/StoreText.h"
 #include "platform/qt/UserStore.h"
 #include "shared/AppIdentity.h"
@@ -69,7 +70,8 @@ std::unique_ptr<QSettings> QtSettingsStore::OpenReadableStore() const {
     store = OpenUserStore(AppTitle);
   } else {
     store = std::make_unique<QSettings>(
-        QString::fromStdString(JoinPath(storeFolder_, std::string(AppTitle) + ".conf")), QSettings::IniFormat);
+        QString::fromStdString(JoinPath(storeFolder_, std::string(AppTitle) + ".conf")),
+        QSettings::IniFormat);
   }
   const QFileInfo file(store->fileName());
   switch (store->status()) {

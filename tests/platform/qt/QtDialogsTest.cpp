@@ -7,8 +7,8 @@
 #include <QTest>
 #include <optional>
 
-#include "platform/qt/QtDialogs.h"
 #include "platform/qt/ModalDialogs.h"
+#include "platform/qt/QtDialogs.h"
 
 namespace linkmere {
 namespace {

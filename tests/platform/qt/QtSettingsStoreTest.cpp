@@ -105,7 +105,10 @@ TEST_F(QtStore, ValuesComeBackByteForByte) {
 }
 
 TEST_F(QtStore, OrdinaryNamesStayReadableInTheFile) {
-  store.StoreSave({{}, {{"Folders", "News", "y"}, {"Folders", "Sport/Results", "n"}, {"Defaults", "Title", "My Favourite Links"}}});
+  store.StoreSave({{},
+                   {{"Folders", "News", "y"},
+                    {"Folders", "Sport/Results", "n"},
+                    {"Defaults", "Title", "My Favourite Links"}}});
   EXPECT_EQ(ReadFileBytes(StoreFile()),
             "[Defaults]\nTitle=My Favourite Links\n\n"
             "[Folders]\nNews=y\nSport%252FResults=n\n");
@@ -145,7 +148,8 @@ TEST_F(QtStore, ChoicesSurviveARealStore) {
   PageOptions loaded = LoadChoices(platform);
   loaded.folders = {{"Sport", IsFolderSelected(platform.store, "Sport")}};
   EXPECT_EQ(loaded, saved);
-  EXPECT_TRUE(IsFolderSelected(platform.store, "News"));  // its entry went with the save that no longer listed it
+  EXPECT_TRUE(
+      IsFolderSelected(platform.store, "News"));  // its entry went with the save that no longer listed it
   EXPECT_EQ(ReadFileBytes(StoreFile()).find("News"), std::string::npos);
 }
 
