@@ -97,6 +97,13 @@ struct UrlLines {
   std::string_view plain;
   std::string_view wide;
   bool foundWide = false;
+
+  // The wide value is worth decoding only where it says something the plain
+  // line does not: Windows writes the same text twice when the code page
+  // holds the whole address, and other programs do so without escaping a
+  // "+" as UTF-7 wants, so decoding it would cut the address short. When the
+  // wide line is the first URL line of all, there is no plain one to prefer.
+  bool WideDiffers() const { return plain.data() == wide.data() || plain != wide; }
 };
 
 UrlLines FindUrlLines(std::string_view text) {
@@ -130,7 +137,7 @@ UrlLines FindUrlLines(std::string_view text) {
 
 std::string FindShortcutAddress(Files& files, std::string_view contents) {
   const UrlLines lines = FindUrlLines(contents);
-  if (lines.foundWide && !lines.wide.empty()) {
+  if (lines.foundWide && !lines.wide.empty() && lines.WideDiffers()) {
     if (const auto decoded = files.DecodeUtf7(lines.wide)) {
       std::string address = TrimSpaces(*decoded);
       if (!address.empty()) return address;
@@ -152,7 +159,12 @@ LinkType ClassifyAddress(std::string_view address) {
 std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {
   std::string address;
   try {
-    address = FindShortcutAddress(files, files.ReadWholeFile(path));
+    const FileStart start = files.ReadFileStart(path, ShortcutReadLimit);
+    std::string_view text = start.bytes;
+    // A line that runs to the cut is not whole, and neither would its address
+    // be: the text ends with the last line end (nothing when there is none).
+    if (start.cut) text = text.substr(0, text.find_last_of("\r\n") + 1);
+    address = FindShortcutAddress(files, text);
   } catch (const std::exception&) {
     return {};  // a shortcut that cannot be read simply has no link
   }

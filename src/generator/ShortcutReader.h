@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,14 +9,19 @@
 
 namespace linkmere {
 
+// How much of a shortcut file is read: far more than any real shortcut holds
+// (a few KiB), but a bound on what one odd file in the favourites may cost.
+inline constexpr std::size_t ShortcutReadLimit = 4 * 1024 * 1024;
+
 // The address of the Internet shortcut at `path` when it is of a type in
 // `linkTypes`; empty text when it has none, is of another type, or the file
-// cannot be read.
+// cannot be read. Only the first ShortcutReadLimit bytes are read; a line
+// they cut short counts for nothing.
 std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSet& linkTypes);
 
 // The address a shortcut file's text holds, or empty text: the value of the
 // first line whose key is URL, unless an [InternetShortcut.W] section holds
-// a URL that decodes to something.
+// a URL that differs from it and decodes to something.
 std::string FindShortcutAddress(Files& files, std::string_view contents);
 
 // The type of an address, by the text before its first colon.

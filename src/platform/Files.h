@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,12 @@ struct FolderIdentity {
   std::uint64_t node = 0;
 
   bool operator==(const FolderIdentity&) const = default;
+};
+
+// The start of a file, as ReadFileStart gives it.
+struct FileStart {
+  std::string bytes;
+  bool cut = false;  // the file goes on beyond these bytes
 };
 
 // One folder's entries of interest, as ListShortcutFiles and ListSubfolders give them.
@@ -42,8 +49,8 @@ class Files {
   virtual FolderListing ListFolder(const std::string& folder) = 0;
   // The identity of the folder `path` leads to, links followed.
   virtual FolderIdentity IdentifyFolder(const std::string& path) = 0;
-  // The whole file, byte for byte.
-  virtual std::string ReadWholeFile(const std::string& path) = 0;
+  // The file byte for byte, but no more than its first `limit` bytes.
+  virtual FileStart ReadFileStart(const std::string& path, std::size_t limit) = 0;
   // A regular file (links followed) of exactly that name exists. Never throws.
   virtual bool FileExists(const std::string& path) = 0;
   // A folder or a regular file (links followed) of exactly that name exists. Never throws.

@@ -82,7 +82,7 @@ TEST_F(FavouritesWalkTest, SkipsShortcutsWithoutAnIncludedLink) {
   favourites.WriteShortcut("News/e.url", "http://e/");
   options.linkTypes = LinkTypeSet{{true, false, false, false}};
   platform.beforeFileOperation = [&](const std::string& operation, const std::string& path) {
-    if (operation == "ReadWholeFile" && path == unreadable) FakePlatform::Fail("Permission denied", path);
+    if (operation == "ReadFileStart" && path == unreadable) FakePlatform::Fail("Permission denied", path);
   };
   EXPECT_EQ(Walk("News"),
             " <LI><A HREF=\"http://a/\">a</A></LI>\r\n"

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "generator/ShortcutReader.h"
 #include "support/FakePlatform.h"
@@ -65,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"wide value decoding to a space",
                     "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=+ACA-\r\n", "http://a/?"},
         AddressCase{"empty wide value", "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=\r\n", "http://a/?"},
+        AddressCase{"wide value equal to the plain one, raw plus kept",
+                    "URL=http://x/?q=a+b\r\n[InternetShortcut.W]\r\nURL=http://x/?q=a+b\r\n",
+                    "http://x/?q=a+b"},
+        AddressCase{"wide value differing from the plain one by an escaped plus",
+                    "URL=http://x/?q=a+b\r\n[InternetShortcut.W]\r\nURL=http://x/?q=a+-b\r\n",
+                    "http://x/?q=a+b"},
+        AddressCase{"wide section alone", "[InternetShortcut.W]\r\nURL=http://a/+AOk-\r\n",
+                    SystemAddress("http://a/\xC3\xA9")},
         AddressCase{"URL of another section", "URL=http://a/\r\n[InternetShortcut.A]\r\nURL=http://b/\r\n",
                     "http://a/"},
         AddressCase{"brackets in values before the wide section",
@@ -144,10 +156,62 @@ TEST(ReadShortcut, UnreadableFileHasNoLink) {
   FakePlatform platform;
   const std::string path = folder.WriteShortcut("a.url", "http://a/");
   platform.beforeFileOperation = [](const std::string& operation, const std::string& target) {
-    if (operation == "ReadWholeFile") FakePlatform::Fail("Permission denied", target);
+    if (operation == "ReadFileStart") FakePlatform::Fail("Permission denied", target);
   };
   EXPECT_EQ(ReadShortcut(platform, path, AllTypes()), "");
   EXPECT_EQ(ReadShortcut(platform, folder / "missing.url", AllTypes()), "");
+}
+
+// A shortcut file larger than the limit: `size` bytes of zeros, sparse so
+// that it takes next to no room on disk, with `pieces` written at their offsets.
+std::string WriteLargeFile(const TempFolder& folder, std::size_t size,
+                           const std::vector<std::pair<std::size_t, std::string>>& pieces) {
+  const std::string path = folder.WriteFile("large.url", "");
+  std::filesystem::resize_file(path, size);
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  for (const auto& [offset, bytes] : pieces) {
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  EXPECT_TRUE(file.good()) << path;
+  return path;
+}
+
+TEST(ReadShortcut, ReadsALargeFileOnlyUpToTheLimit) {
+  constexpr std::size_t limit = ShortcutReadLimit;
+  const std::string start = "[InternetShortcut]\r\n";
+  const struct {
+    const char* what;
+    std::size_t size;
+    std::vector<std::pair<std::size_t, std::string>> pieces;
+    std::string address;
+  } cases[] = {
+      {"address early", limit + 1000, {{0, start + "URL=http://a/\r\n"}}, "http://a/"},
+      {"address running on past the limit", limit + 1000, {{0, start + "URL=http://a/"}}, ""},
+      {"address ended by the last byte within the limit",
+       limit + 1000,
+       {{0, start}, {limit - 15, "\nURL=http://b/\r"}},
+       "http://b/"},
+      {"address ended by the first byte past the limit",
+       limit + 1000,
+       {{0, start}, {limit - 14, "\nURL=http://b/\r\n"}},
+       ""},
+      {"address up to the end of a file as long as the limit",
+       limit,
+       {{0, start}, {limit - 14, "\nURL=http://c/"}},
+       "http://c/"},
+      {"address past the limit", limit + 1000, {{0, start}, {limit + 10, "\r\nURL=http://late/\r\n"}}, ""},
+      {"wide address running on past the limit",
+       limit + 1000,
+       {{0, "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=http://a/+AOk-"}},
+       "http://a/?"},
+  };
+  TempFolder folder;
+  FakePlatform platform;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadShortcut(platform, WriteLargeFile(folder, c.size, c.pieces), AllTypes()), c.address)
+        << c.what;
+  }
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ FolderIdentity FakePlatform::IdentifyFolder(const std::string& path) {
   return files_.IdentifyFolder(path);
 }
 
-std::string FakePlatform::ReadWholeFile(const std::string& path) {
-  Before("ReadWholeFile", path);
-  return files_.ReadWholeFile(path);
+FileStart FakePlatform::ReadFileStart(const std::string& path, std::size_t limit) {
+  Before("ReadFileStart", path);
+  return files_.ReadFileStart(path, limit);
 }
 
 void FakePlatform::OpenOutput(const std::string& path) {

@@ -60,7 +60,7 @@ class FakePlatform : public Files,
   std::vector<std::string> ListSubfolders(const std::string& folder) override;
   FolderListing ListFolder(const std::string& folder) override;
   FolderIdentity IdentifyFolder(const std::string& path) override;
-  std::string ReadWholeFile(const std::string& path) override;
+  FileStart ReadFileStart(const std::string& path, std::size_t limit) override;
   bool FileExists(const std::string& path) override { return files_.FileExists(path); }
   bool EntryExists(const std::string& path) override { return files_.EntryExists(path); }
   bool CanCreateFilesIn(const std::string& folder) override { return files_.CanCreateFilesIn(folder); }

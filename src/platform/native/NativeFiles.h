@@ -12,7 +12,7 @@ class NativeFiles : public Files {
   std::vector<std::string> ListSubfolders(const std::string& folder) override;
   FolderListing ListFolder(const std::string& folder) override;
   FolderIdentity IdentifyFolder(const std::string& path) override;
-  std::string ReadWholeFile(const std::string& path) override;
+  FileStart ReadFileStart(const std::string& path, std::size_t limit) override;
   bool FileExists(const std::string& path) override;
   bool EntryExists(const std::string& path) override;
   bool CanCreateFilesIn(const std::string& folder) override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/native/FileNames.h"
@@ -125,13 +126,22 @@ FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
   return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-std::string NativeFiles::ReadWholeFile(const std::string& path) {
+FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit) {
   const FileForReading file(path);
+  // One byte past the limit is read to tell whether the file goes on.
+  const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
+  const auto cutAtLimit = [limit](std::string bytes) {
+    FileStart start{std::move(bytes), false};
+    start.cut = start.bytes.size() > limit;
+    if (start.cut) start.bytes.resize(limit);
+    return start;
+  };
   // Shortcuts are small: most are read whole into this buffer, and the read
   // after that finds the end; the system is not asked about the file first.
   char start[4096];
-  const std::size_t startFilled = ReadAt(file, start, sizeof start, 0);
-  if (startFilled < sizeof start) return std::string(start, startFilled);
+  const std::size_t startWanted = std::min(sizeof start, wanted);
+  const std::size_t startFilled = ReadAt(file, start, startWanted, 0);
+  if (startFilled < sizeof start) return cutAtLimit(std::string(start, startFilled));
 
   // Only a regular file is read beyond the buffer, so that a device put in
   // place of a file cannot feed the run endlessly.
@@ -139,14 +149,15 @@ std::string NativeFiles::ReadWholeFile(const std::string& path) {
   if (::fstat(file.descriptor, &info) != 0) ThrowSystemError(errno, path);
   if (!S_ISREG(info.st_mode)) ThrowSystemError(EINVAL, path);
   std::string contents(start, startFilled);
-  while (true) {
+  while (contents.size() < wanted) {
     const std::size_t filled = contents.size();
-    contents.resize(std::max(filled * 2, static_cast<std::size_t>(info.st_size) + 1));
+    contents.resize(std::min(wanted, std::max(filled * 2, static_cast<std::size_t>(info.st_size) + 1)));
     const std::size_t room = contents.size() - filled;
     const std::size_t got = ReadAt(file, contents.data() + filled, room, filled);
     contents.resize(filled + got);
-    if (got < room) return contents;
+    if (got < room) break;
   }
+  return cutAtLimit(std::move(contents));
 }
 
 bool NativeFiles::FileExists(const std::string& path) { return KindOf(path) == EntryKind::File; }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/native/FileNames.h"
 #include "platform/native/NativeFiles.h"
@@ -106,7 +107,7 @@ FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
           (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 }
 
-std::string NativeFiles::ReadWholeFile(const std::string& path) {
+FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit) {
   const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) ThrowLastError(path);
@@ -118,20 +119,23 @@ std::string NativeFiles::ReadWholeFile(const std::string& path) {
   if (::GetFileType(file) != FILE_TYPE_DISK) fail(ERROR_INVALID_FUNCTION);
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file, &size)) fail(::GetLastError());
+  // One byte past the limit is read to tell whether the file goes on.
+  const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
   std::string contents;
-  contents.resize(static_cast<std::size_t>(size.QuadPart));
+  contents.resize(std::min(wanted, static_cast<std::size_t>(size.QuadPart)));
   std::size_t filled = 0;
-  while (true) {
-    if (filled == contents.size()) contents.resize(contents.size() + 4096);  // it grew meanwhile
-    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(contents.size() - filled, 1u << 20));
+  while (filled < wanted) {
+    if (filled == contents.size()) contents.resize(std::min(wanted, filled + 4096));  // it grew meanwhile
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(contents.size() - filled, 1u << 20));
     DWORD got = 0;
-    if (!::ReadFile(file, contents.data() + filled, wanted, &got, nullptr)) fail(::GetLastError());
+    if (!::ReadFile(file, contents.data() + filled, chunk, &got, nullptr)) fail(::GetLastError());
     if (got == 0) break;
     filled += got;
   }
   ::CloseHandle(file);
-  contents.resize(filled);
-  return contents;
+  FileStart start{std::move(contents), filled > limit};
+  start.bytes.resize(std::min(filled, limit));
+  return start;
 }
 
 bool NativeFiles::FileExists(const std::string& path) {

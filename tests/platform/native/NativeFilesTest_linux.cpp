@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -101,12 +102,27 @@ TEST_F(LinuxFolder, IdentifiesAFolderHoweverItIsReached) {
 }
 
 TEST_F(LinuxFolder, ReadsFilesByteForByte) {
+  const std::size_t noLimit = SIZE_MAX;
   const std::string bytes("[InternetShortcut]\r\nURL=\xFF\xFE\0x\n", 27);
-  EXPECT_EQ(platform.files.ReadWholeFile(folder.WriteFile("raw.url", bytes)), bytes);
-  EXPECT_EQ(platform.files.ReadWholeFile(folder.WriteFile("empty.url", "")), "");
+  EXPECT_EQ(platform.files.ReadFileStart(folder.WriteFile("raw.url", bytes), noLimit).bytes, bytes);
+  EXPECT_EQ(platform.files.ReadFileStart(folder.WriteFile("empty.url", ""), noLimit).bytes, "");
   for (const std::size_t size : {4095u, 4096u, 4097u, 100000u}) {
     const std::string large(size, 'L');
-    EXPECT_EQ(platform.files.ReadWholeFile(folder.WriteFile("large.url", large)), large) << size;
+    const FileStart start = platform.files.ReadFileStart(folder.WriteFile("large.url", large), noLimit);
+    EXPECT_EQ(start.bytes, large) << size;
+    EXPECT_FALSE(start.cut) << size;
+  }
+}
+
+TEST_F(LinuxFolder, ReadsNoFurtherThanTheLimit) {
+  std::string bytes;
+  for (int i = 0; bytes.size() < 10000; ++i) bytes += std::to_string(i) + ',';
+  const std::string path = folder.WriteFile("long.url", bytes);
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{10}, std::size_t{4095}, std::size_t{4096},
+                                  std::size_t{4097}, bytes.size() - 1, bytes.size(), bytes.size() + 1}) {
+    const FileStart start = platform.files.ReadFileStart(path, limit);
+    EXPECT_EQ(start.bytes, bytes.substr(0, limit)) << limit;
+    EXPECT_EQ(start.cut, limit < bytes.size()) << limit;
   }
 }
 
@@ -114,7 +130,7 @@ TEST_F(LinuxFolder, ReadingWhatIsNoFileFailsAtOnce) {
   fs::create_symlink("/dev/zero", folder / "endless.url");
   for (const std::string& path :
        {folder / "fifo.url", folder / "News", folder / "broken.url", folder / "endless.url"}) {
-    EXPECT_THROW(platform.files.ReadWholeFile(path), PlatformError) << path;
+    EXPECT_THROW(platform.files.ReadFileStart(path, SIZE_MAX), PlatformError) << path;
   }
 }
 
@@ -130,7 +146,7 @@ TEST(NativeErrors, DescribeTheReasonAndThePath) {
   UnattendedPlatform platform;
   const std::string missing = folder / "missing.url";
   try {
-    platform.files.ReadWholeFile(missing);
+    platform.files.ReadFileStart(missing, SIZE_MAX);
     FAIL() << "a missing file was read";
   } catch (const std::exception& failure) {
     EXPECT_EQ(ErrorDescription(failure), "No such file or directory: " + missing);

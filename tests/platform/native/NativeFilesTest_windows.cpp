@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,19 +89,26 @@ TEST_F(WindowsFiles, ListingWhatIsNoFolderFailsWithReasonAndPath) {
   }
 }
 
-TEST_F(WindowsFiles, ReadsTheWholeFileByteForByte) {
+TEST_F(WindowsFiles, ReadsFilesByteForByteUpToTheLimit) {
   std::string bytes = "[InternetShortcut]\r\nURL=http://a/\xE9\xFF\r\n";
   bytes += '\0';
   bytes += std::string(100000, 'x');
-  EXPECT_EQ(platform.files.ReadWholeFile(folder.WriteFile("big.url", bytes)), bytes);
-  EXPECT_EQ(platform.files.ReadWholeFile(folder.WriteFile("empty.url", "")), "");
+  const std::string path = folder.WriteFile("big.url", bytes);
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{10}, bytes.size() - 1, bytes.size(),
+                                  bytes.size() + 1, std::size_t{SIZE_MAX}}) {
+    const FileStart start = platform.files.ReadFileStart(path, limit);
+    EXPECT_EQ(start.bytes, bytes.substr(0, limit)) << limit;
+    EXPECT_EQ(start.cut, limit < bytes.size()) << limit;
+  }
+  EXPECT_EQ(platform.files.ReadFileStart(folder.WriteFile("empty.url", ""), SIZE_MAX).bytes, "");
 }
 
 TEST_F(WindowsFiles, ReadingWhatIsNoFileFails) {
   const std::string missing = folder / "missing.url";
-  ExpectSystemReasonAndPath(FailureText([&] { platform.files.ReadWholeFile(missing); }), missing);
+  ExpectSystemReasonAndPath(FailureText([&] { platform.files.ReadFileStart(missing, SIZE_MAX); }), missing);
   const std::string subfolder = folder.MakeFolder("Sub");
-  ExpectSystemReasonAndPath(FailureText([&] { platform.files.ReadWholeFile(subfolder); }), subfolder);
+  ExpectSystemReasonAndPath(FailureText([&] { platform.files.ReadFileStart(subfolder, SIZE_MAX); }),
+                            subfolder);
 }
 
 TEST_F(WindowsFiles, ExistenceTakesTheNameLiterallyAndLeavesOutHiddenAndSystemEntries) {
