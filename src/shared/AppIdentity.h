@@ -9,6 +9,10 @@ namespace linkmere {
 inline constexpr const char* AppTitle = "Linkmere";
 inline constexpr int VersionMajor = LINKMERE_VERSION_MAJOR;
 inline constexpr int VersionMinor = LINKMERE_VERSION_MINOR;
+inline constexpr int VersionPatch = LINKMERE_VERSION_PATCH;
+
+// The installed program's name, as typed in a terminal.
+inline constexpr const char* CommandName = "linkmere";
 
 // The project's web site. A reserved name that belongs to no one until the
 // project has a site of its own; change it here and nowhere else.
@@ -19,5 +23,8 @@ inline constexpr const char* Byline = "by the Linkmere developers";
 
 // "Linkmere 1.1"
 std::string AppTitleWithVersion();
+
+// "1.1.0"
+std::string FullVersion();
 
 }  // namespace linkmere

@@ -2,13 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace linkmere {
@@ -20,23 +18,9 @@ bool IsSet(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
-// The toolkit's own options that choose a platform or a display (it takes
-// "--name" for "-name" too).
-bool ChoosesPlatformOrDisplay(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view argument = argv[i];
-    if (argument.starts_with("--")) argument.remove_prefix(1);
-    if (argument == "-platform" || argument == "-display") return true;
-  }
-  return false;
-}
-
 // Nothing chooses a platform and no display is named, so the toolkit's
 // default, the X display, cannot be opened.
-bool NoDisplayNamed(int argc, char** argv) {
-  return !IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") &&
-         !ChoosesPlatformOrDisplay(argc, argv);
-}
+bool NoDisplayNamed() { return !IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"); }
 
 [[noreturn]] void EndForNoDisplay() {
   std::fprintf(stderr, "%s\n", NoDisplayMessage);
@@ -60,9 +44,7 @@ std::optional<std::string> Copy(const char* text) {
   return std::string(text);
 }
 
-const char* Pointer(const std::optional<std::string>& text) {
-  return text ? text->c_str() : nullptr;
-}
+const char* Pointer(const std::optional<std::string>& text) { return text ? text->c_str() : nullptr; }
 
 std::mutex heldGuard;
 std::vector<HeldMessage> held;
@@ -73,15 +55,15 @@ std::vector<HeldMessage> held;
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) EndForNoDisplay();
   const std::lock_guard lock(heldGuard);
-  held.push_back({type, Copy(context.file), context.line, Copy(context.function),
-                  Copy(context.category), text});
+  held.push_back(
+      {type, Copy(context.file), context.line, Copy(context.function), Copy(context.category), text});
 }
 
 void PassOnHeldMessages() {
   const std::lock_guard lock(heldGuard);
   for (const HeldMessage& message : held) {
-    const QMessageLogContext context(Pointer(message.file), message.line,
-                                     Pointer(message.function), Pointer(message.category));
+    const QMessageLogContext context(Pointer(message.file), message.line, Pointer(message.function),
+                                     Pointer(message.category));
     qt_message_output(message.type, context, message.text);
   }
   held.clear();
@@ -90,7 +72,7 @@ void PassOnHeldMessages() {
 }  // namespace
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
-  if (NoDisplayNamed(argc, argv)) EndForNoDisplay();
+  if (NoDisplayNamed()) EndForNoDisplay();
   const QtMessageHandler previous = qInstallMessageHandler(HoldOrEnd);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);
