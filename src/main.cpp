@@ -8,6 +8,7 @@
 #include "cli/CommandLineMain.h"
 #include "cli/PendingRunner.h"
 #include "platform/qt/DesktopPlatform.h"
+#include "shared/AppIdentity.h"
 #include "window/DisplayCheck.h"
 #include "window/MainForm.h"
 
@@ -24,8 +25,8 @@ int main(int argc, char** argv) {
   // The window takes no argument of the toolkit's either.
   int windowArgc = std::min(argc, 1);
   const auto application = linkmere::OpenApplication(windowArgc, argv);
-  // The desktop matches the window to its menu entry, linkmere.desktop, and its icon.
-  QApplication::setDesktopFileName("linkmere");
+  // The desktop matches the window to its menu entry, example.linkmere.Linkmere.desktop, and its icon.
+  QApplication::setDesktopFileName(linkmere::AppId);
   linkmere::DesktopPlatform platform;
   linkmere::MainForm window(platform);
   window.StartUp();  // may end the program before the window is ever shown

@@ -19,6 +19,11 @@ inline constexpr const char* CommandName = "linkmere";
 inline constexpr const char* HomePageUrl = "https://linkmere.example/";
 inline constexpr const char* HomePageHost = "linkmere.example";
 
+// The desktop's id for the program, "example.linkmere.Linkmere": the home
+// page's host reversed, then the title. Set in the top CMakeLists.txt, whose
+// install rules name the desktop entry and the AppStream data by it.
+inline constexpr const char* AppId = LINKMERE_APP_ID;
+
 inline constexpr const char* Byline = "by the Linkmere developers";
 
 // "Linkmere 1.1"
