@@ -1,7 +1,7 @@
 # What `cmake --install` puts where: the program in bin/ and, on Linux, what
 # a desktop needs to show it in its menu (the desktop entry and the icon in
 # the freedesktop icon theme), what software centres read (the AppStream
-# data), with the README and the licence beside them.
+# data), the manual page, with the README and the licence beside them.
 
 if(NOT TARGET linkmere)
   return()
@@ -41,6 +41,8 @@ if(LINKMERE_RSVG_CONVERT)
 else()
   message(STATUS "rsvg-convert not found: only the scalable icon is installed")
 endif()
+
+include(LinkmereManual)
 
 # Debian looks for the licence under the name copyright.
 set(LINKMERE_DOCS "${CMAKE_INSTALL_DATAROOTDIR}/doc/linkmere")

@@ -58,7 +58,7 @@ Exit status:
 
 std::string HelpText() {
   const std::string command = CommandName;
-  return "Usage: " + command + "\n" +                                               //
+  return "Usage: " + command + " [--help | --version]\n" +                          //
          "  or:  " + command + " --create [OPTION]...\n" +                          //
          "  or:  " + command + " --list-folders [--favourites=DIR]\n" + HelpBody +  //
          "\n" + AppTitle + " home page: <" + HomePageUrl + ">\n";

@@ -46,7 +46,7 @@ TEST_F(RunCommandLineTest, HelpAndVersionGoToStandardOutputWithStatusZero) {
   const Answer help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, HelpText());
-  EXPECT_TRUE(help.out.starts_with("Usage: linkmere\n")) << help.out;
+  EXPECT_TRUE(help.out.starts_with("Usage: linkmere [--help | --version]\n")) << help.out;
   EXPECT_NE(help.out.find("\nExit status:\n"), std::string::npos);
   EXPECT_EQ(help.err, "");
 

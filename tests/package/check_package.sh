@@ -34,6 +34,7 @@ expected=(
   usr/share/doc/linkmere/README.md
   usr/share/doc/linkmere/copyright
   usr/share/icons/hicolor/scalable/apps/linkmere.svg
+  usr/share/man/man1/linkmere.1.gz
   "usr/share/metainfo/$id.metainfo.xml"
 )
 if [ "$with_png" = 1 ]; then
@@ -72,6 +73,16 @@ if [ "$with_png" = 1 ]; then
   size=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
   [ "$size" = 48x48 ] || fail "$icon.png is $size, not 48x48"
 fi
+
+# The manual page: gzipped, made from --help (its options and exit statuses),
+# with the description and the files added.
+man_page="$root/usr/share/man/man1/linkmere.1.gz"
+gzip -t "$man_page" 2>/dev/null || fail "linkmere.1.gz is not gzipped"
+man_text=$(gzip -dc "$man_page")
+for wanted in '^\.SH NAME' '^\.SH SYNOPSIS' '^\.SH DESCRIPTION' '^\.SH FILES' '^\.SH COPYRIGHT' \
+  'opens its window' '\\-\\-create' '\\-\\-types' 'Exit status' 'Linkmere\.conf' 'Favourites\.htm'; do
+  grep -q -- "$wanted" <<<"$man_text" || fail "the manual page lacks $wanted"
+done
 
 # The AppStream data as installed: its id and launchable match the desktop
 # entry beside it (offline: no address is fetched).

@@ -21,7 +21,7 @@ run() {
 
 run --help
 [ "$status" -eq 0 ] || fail --help "status $status"
-[ "$(head -n 1 "$work/out")" = "Usage: linkmere" ] || fail --help "first line: $(head -n 1 "$work/out")"
+[ "$(head -n 1 "$work/out")" = "Usage: linkmere [--help | --version]" ] || fail --help "first line: $(head -n 1 "$work/out")"
 [ -s "$work/err" ] && fail --help "standard error: $(cat "$work/err")"
 
 run --version
