@@ -1,7 +1,8 @@
 # What `cmake --install` puts where: the program in bin/ and, on Linux, what
 # a desktop needs to show it in its menu (the desktop entry and the icon in
 # the freedesktop icon theme), what software centres read (the AppStream
-# data), the manual page, with the README and the licence beside them.
+# data), the manual page and the bash completion, with the README and the
+# licence beside them.
 
 if(NOT TARGET linkmere)
   return()
@@ -43,6 +44,10 @@ else()
 endif()
 
 include(LinkmereManual)
+
+# bash-completion loads a command's completion from the file of its name.
+install(FILES "${LINKMERE_DATA}/linkmere.bash-completion"
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME linkmere)
 
 # Debian looks for the licence under the name copyright.
 set(LINKMERE_DOCS "${CMAKE_INSTALL_DATAROOTDIR}/doc/linkmere")

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  dpkg-dev librsvg2-bin desktop-file-utils appstream help2man
+  dpkg-dev librsvg2-bin desktop-file-utils appstream help2man bash-completion
   "$@"
 )
 

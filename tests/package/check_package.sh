@@ -31,6 +31,7 @@ dpkg-deb -x "$deb" "$root"
 expected=(
   usr/bin/linkmere
   "usr/share/applications/$id.desktop"
+  usr/share/bash-completion/completions/linkmere
   usr/share/doc/linkmere/README.md
   usr/share/doc/linkmere/copyright
   usr/share/icons/hicolor/scalable/apps/linkmere.svg
@@ -54,6 +55,8 @@ program="$root/usr/bin/linkmere"
 same() { cmp -s "$1" "$2" || fail "$3 differs from $(basename "$1")"; }
 same "$source/data/$id.desktop" "$root/usr/share/applications/$id.desktop" "the desktop entry"
 same "$source/data/$id.metainfo.xml" "$root/usr/share/metainfo/$id.metainfo.xml" "the AppStream data"
+same "$source/data/linkmere.bash-completion" "$root/usr/share/bash-completion/completions/linkmere" \
+  "the bash completion"
 same "$source/data/linkmere.svg" "$root/usr/share/icons/hicolor/scalable/apps/linkmere.svg" "the scalable icon"
 same "$source/README.md" "$root/usr/share/doc/linkmere/README.md" "the README"
 same "$source/LICENSE" "$root/usr/share/doc/linkmere/copyright" "the copyright file"
