@@ -47,6 +47,21 @@ TEST_F(MainFormTest, WindowAndControlsSitWhereTheTableOfTwipsPutsThem) {
   EXPECT_EQ(Get<QLabel>("lblFilename").geometry().right(), Twips(195, 390, 720, 195).right());
 }
 
+// The labels beside them are separate widgets, so screen readers need names.
+TEST_F(MainFormTest, ControlsWithoutACaptionOfTheirOwnHaveAccessibleNames) {
+  Start();
+  const struct {
+    const char* control;
+    const char* name;
+  } cases[] = {
+      {"lstFolders", "Favourites folders to include"},
+      {"txtFilename", "File name"},
+      {"txtTitle", "Page title"},
+      {"txtTargetFrame", "Frame name"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Get<QWidget>(c.control).accessibleName(), c.name) << c.control;
+}
+
 TEST_F(MainFormTest, TheFolderListHasTheFocusAndTabFollowsTheListedOrder) {
   Start();
   EXPECT_EQ(QApplication::focusWidget(), &Get<QListWidget>("lstFolders"));
@@ -57,20 +72,20 @@ TEST_F(MainFormTest, TheFolderListHasTheFocusAndTabFollowsTheListedOrder) {
     while (!(widget->focusPolicy() & Qt::TabFocus)) widget = widget->nextInFocusChain();
     order.push_back(widget->objectName());
   }
-  EXPECT_EQ(order, (std::vector<QString>{"lstFolders",    "cmdSelect(0)",     "cmdSelect(1)",  "chkRoot",
-                                         "chkSubfolders", "chkType(0)",       "chkType(1)",    "chkType(2)",
-                                         "chkType(3)",      "optTarget(0)",     "optTarget(1)",  "optTarget(2)",
-                                         "optTarget(3)",    "txtTargetFrame", "txtFilename", "txtTitle",
-                                         "chkShowURLs",   "cmdCreate",      "cmdExit",     "cmdCancel"}));
+  EXPECT_EQ(order, (std::vector<QString>{"lstFolders",    "cmdSelect(0)",   "cmdSelect(1)", "chkRoot",
+                                         "chkSubfolders", "chkType(0)",     "chkType(1)",   "chkType(2)",
+                                         "chkType(3)",    "optTarget(0)",   "optTarget(1)", "optTarget(2)",
+                                         "optTarget(3)",  "txtTargetFrame", "txtFilename",  "txtTitle",
+                                         "chkShowURLs",   "cmdCreate",      "cmdExit",      "cmdCancel"}));
 }
 
 TEST_F(MainFormTest, EditingAndBusyStatesSwitchTheControls) {
   Start();
   const std::vector<const char*> inputs = {
-      "fraSource",   "lblFolders", "lstFolders", "chkRoot",        "chkSubfolders",  "fraTypes",
-      "chkType(0)",    "chkType(1)",   "chkType(2)",   "chkType(3)",       "fraTarget",      "optTarget(0)",
-      "optTarget(1)",  "optTarget(2)", "optTarget(3)", "txtTargetFrame", "fraDestination", "lblFilename",
-      "txtFilename", "lblTitle",   "txtTitle",   "chkShowURLs",    "cmdSelect(0)",     "cmdSelect(1)"};
+      "fraSource",    "lblFolders",   "lstFolders",   "chkRoot",        "chkSubfolders",  "fraTypes",
+      "chkType(0)",   "chkType(1)",   "chkType(2)",   "chkType(3)",     "fraTarget",      "optTarget(0)",
+      "optTarget(1)", "optTarget(2)", "optTarget(3)", "txtTargetFrame", "fraDestination", "lblFilename",
+      "txtFilename",  "lblTitle",     "txtTitle",     "chkShowURLs",    "cmdSelect(0)",   "cmdSelect(1)"};
   for (const bool editing : {false, true}) {
     SCOPED_TRACE(editing ? "editing" : "busy");
     form->SetEditing(editing);
