@@ -52,6 +52,10 @@ program="$root/usr/bin/linkmere"
 [ -x "$program" ] || fail "usr/bin/linkmere is not executable"
 [ "$(head -c 4 "$program" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "usr/bin/linkmere is not a program"
 
+# The packaged program answers the command line with no display at all.
+first_line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version | head -n 1)
+[ "$first_line" = "linkmere $version" ] || fail "usr/bin/linkmere --version says '$first_line'"
+
 same() { cmp -s "$1" "$2" || fail "$3 differs from $(basename "$1")"; }
 same "$source/data/$id.desktop" "$root/usr/share/applications/$id.desktop" "the desktop entry"
 same "$source/data/$id.metainfo.xml" "$root/usr/share/metainfo/$id.metainfo.xml" "the AppStream data"
