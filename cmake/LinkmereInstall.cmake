@@ -1,6 +1,8 @@
 # What `cmake --install` puts where: the program in bin/ and, on Linux, what
 # a desktop needs to show it in its menu (the desktop entry and the icon in
-# the freedesktop icon theme), with the README and the licence beside them.
+# the freedesktop icon theme), what software centres read (the AppStream
+# data), the manual page and the bash completion, with the README and the
+# licence beside them.
 
 if(NOT TARGET linkmere)
   return()
@@ -17,8 +19,10 @@ endif()
 set(LINKMERE_DATA "${PROJECT_SOURCE_DIR}/data")
 set(LINKMERE_ICONS "${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor")
 
-install(FILES "${LINKMERE_DATA}/linkmere.desktop"
+install(FILES "${LINKMERE_DATA}/${LINKMERE_APP_ID}.desktop"
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES "${LINKMERE_DATA}/${LINKMERE_APP_ID}.metainfo.xml"
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 install(FILES "${LINKMERE_DATA}/linkmere.svg" DESTINATION ${LINKMERE_ICONS}/scalable/apps)
 
 # Menus that cannot draw SVG icons take the 48-pixel one. It is drawn from the
@@ -38,6 +42,12 @@ if(LINKMERE_RSVG_CONVERT)
 else()
   message(STATUS "rsvg-convert not found: only the scalable icon is installed")
 endif()
+
+include(LinkmereManual)
+
+# bash-completion loads a command's completion from the file of its name.
+install(FILES "${LINKMERE_DATA}/linkmere.bash-completion"
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME linkmere)
 
 # Debian looks for the licence under the name copyright.
 set(LINKMERE_DOCS "${CMAKE_INSTALL_DATAROOTDIR}/doc/linkmere")

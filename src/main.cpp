@@ -1,13 +1,32 @@
 #include <QApplication>
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "cli/CommandLineMain.h"
+#include "cli/PendingRunner.h"
 #include "platform/qt/DesktopPlatform.h"
+#include "shared/AppIdentity.h"
 #include "window/DisplayCheck.h"
 #include "window/MainForm.h"
 
 int main(int argc, char** argv) {
-  const auto application = linkmere::OpenApplication(argc, argv);
-  // The desktop matches the window to its menu entry, linkmere.desktop, and its icon.
-  QApplication::setDesktopFileName("linkmere");
+  // Any argument belongs to the command line, which is answered before a
+  // display is ever opened. The runs of --create and --list-folders are not
+  // wired yet: PendingRunner stands in for them.
+  linkmere::PendingRunner runner;
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  if (const std::optional<int> status = linkmere::RunCommandLine(arguments, runner, std::cout, std::cerr)) {
+    return *status;
+  }
+
+  // The window takes no argument of the toolkit's either.
+  int windowArgc = std::min(argc, 1);
+  const auto application = linkmere::OpenApplication(windowArgc, argv);
+  // The desktop matches the window to its menu entry, example.linkmere.Linkmere.desktop, and its icon.
+  QApplication::setDesktopFileName(linkmere::AppId);
   linkmere::DesktopPlatform platform;
   linkmere::MainForm window(platform);
   window.StartUp();  // may end the program before the window is ever shown

@@ -5,7 +5,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "window/DisplayCheck.h"
@@ -19,23 +18,9 @@ bool IsSet(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
-// The toolkit's own options that choose a platform or a display (it takes
-// "--name" for "-name" too).
-bool ChoosesPlatformOrDisplay(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view argument = argv[i];
-    if (argument.starts_with("--")) argument.remove_prefix(1);
-    if (argument == "-platform" || argument == "-display") return true;
-  }
-  return false;
-}
-
 // Nothing chooses a platform and no display is named, so the toolkit's
 // default, the X display, cannot be opened.
-bool NoDisplayNamed(int argc, char** argv) {
-  return !IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") &&
-         !ChoosesPlatformOrDisplay(argc, argv);
-}
+bool NoDisplayNamed() { return !IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"); }
 
 [[noreturn]] void EndForNoDisplay() {
   std::fprintf(stderr, "%s\n", NoDisplayMessage);
@@ -87,7 +72,7 @@ void PassOnHeldMessages() {
 }  // namespace
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
-  if (NoDisplayNamed(argc, argv)) EndForNoDisplay();
+  if (NoDisplayNamed()) EndForNoDisplay();
   const QtMessageHandler previous = qInstallMessageHandler(HoldOrEnd);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);

@@ -1,5 +1,6 @@
 // The controls of the main window: captions, places, fonts, colours,
-// tooltips and the keyboard focus order.
+// tooltips, the names screen readers say for controls without a caption of
+// their own, and the keyboard focus order.
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
@@ -125,6 +126,7 @@ void MainForm::BuildTargetFrame() {
   optTarget_[3] = Place(new QRadioButton("In the frame:", fraTarget_), "optTarget(3)", 240, 1020, 1215, 255);
   txtTargetFrame_ = Place(new QLineEdit(fraTarget_), "txtTargetFrame", 1440, 1020, 975, 285);
   txtTargetFrame_->setToolTip("Name of frame in which to open links");
+  txtTargetFrame_->setAccessibleName("Frame name");
 }
 
 void MainForm::BuildSourceFrame() {
@@ -134,6 +136,7 @@ void MainForm::BuildSourceFrame() {
   SizeToText(lblFolders_);
   lstFolders_ = Place(new QListWidget(fraSource_), "lstFolders", 240, 600, 3255, 1410);
   lstFolders_->setToolTip("Favourites folders to include");
+  lstFolders_->setAccessibleName("Favourites folders to include");
   lstFolders_->setSelectionMode(QAbstractItemView::SingleSelection);
   cmdSelect_[0] = Place(new QPushButton("All", fraSource_), "cmdSelect(0)", 3600, 600, 735, 255);
   cmdSelect_[0]->setToolTip("Include all the above favourites folders");
@@ -152,6 +155,7 @@ void MainForm::BuildDestinationFrame() {
   SizeToText(lblFilename_);
   txtFilename_ = Place(new QLineEdit(fraDestination_), "txtFilename", 1080, 360, 3255, 285);
   txtFilename_->setToolTip("File name of web page to be created");
+  txtFilename_->setAccessibleName("File name");
   new TypedLengthLimit(txtFilename_, MaxTypedLength);
 
   lblTitle_ = Place(MakeLabel("Page title:", fraDestination_), "lblTitle", 240, 750, 705, 195);
@@ -159,6 +163,7 @@ void MainForm::BuildDestinationFrame() {
   SizeToText(lblTitle_);
   txtTitle_ = Place(new QLineEdit("My Favourite Links", fraDestination_), "txtTitle", 1080, 720, 3255, 285);
   txtTitle_->setToolTip("Title of web page to be created");
+  txtTitle_->setAccessibleName("Page title");
   new TypedLengthLimit(txtTitle_, MaxTypedLength);
 
   chkShowURLs_ = Place(new QCheckBox("Display the web addresses of the links in the page", fraDestination_),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Started where no display can be reached, the program says so in exactly one
 # line on standard error and exits with status 1, whichever way the display
-# was (not) named.
+# was (not) named. (Arguments are the command line's: they never reach the
+# toolkit, so none names a display.)
 # Usage: no_display.sh <program>
 set -uo pipefail
 program=$1
@@ -42,8 +43,6 @@ check "nothing names a display" --
 check "no X server on the display" DISPLAY="$display" --
 check "no Wayland compositor, no X display" WAYLAND_DISPLAY=linkmere-none --
 check "X platform chosen, no display" QT_QPA_PLATFORM=xcb --
-check "X platform and display as options" -- -platform xcb -display "$display"
-check "display as a double-dash option" -- --display "$display"
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
 echo "every case said the one line and exited with status 1"

@@ -47,6 +47,21 @@ TEST_F(MainFormTest, WindowAndControlsSitWhereTheTableOfTwipsPutsThem) {
   EXPECT_EQ(Get<QLabel>("lblFilename").geometry().right(), Twips(195, 390, 720, 195).right());
 }
 
+// The labels beside them are separate widgets, so screen readers need names.
+TEST_F(MainFormTest, ControlsWithoutACaptionOfTheirOwnHaveAccessibleNames) {
+  Start();
+  const struct {
+    const char* control;
+    const char* name;
+  } cases[] = {
+      {"lstFolders", "Favourites folders to include"},
+      {"txtFilename", "File name"},
+      {"txtTitle", "Page title"},
+      {"txtTargetFrame", "Frame name"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Get<QWidget>(c.control).accessibleName(), c.name) << c.control;
+}
+
 TEST_F(MainFormTest, TheFolderListHasTheFocusAndTabFollowsTheListedOrder) {
   Start();
   EXPECT_EQ(QApplication::focusWidget(), &Get<QListWidget>("lstFolders"));

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "cli/CommandLine.h"
+
+namespace linkmere {
+
+// What --help prints: the usage, every option with its meaning, and the
+// exit statuses, laid out as GNU programs do (help2man makes the manual page
+// from it).
+std::string HelpText();
+
+// What --version prints: "linkmere 1.1.0", then the copyright and licence.
+std::string VersionText();
+
+// A usage error as standard error shows it: the program's name and the
+// problem, then where to find help.
+std::string UsageErrorText(const UsageError& error);
+
+}  // namespace linkmere
