@@ -3,5 +3,6 @@
 namespace linkmere {
 
 const char PathSeparator = '/';
+const bool PathsIgnoreCase = false;
 
 }  // namespace linkmere

@@ -85,6 +85,16 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return result;
 }
 
+bool IsWithinFolder(std::string_view path, std::string_view folder) {
+  while (folder.size() > 1 && folder.back() == PathSeparator) folder.remove_suffix(1);
+  if (folder.empty() || path.size() < folder.size()) return false;
+  const std::string_view start = path.substr(0, folder.size());
+  const bool sameStart = PathsIgnoreCase ? ToLowerAscii(start) == ToLowerAscii(folder) : start == folder;
+  if (!sameStart) return false;
+  return path.size() == folder.size() || folder.back() == PathSeparator ||
+         path[folder.size()] == PathSeparator;
+}
+
 std::string_view LastPathComponent(std::string_view path) {
   const auto separator = path.rfind(PathSeparator);
   return separator == std::string_view::npos ? path : path.substr(separator + 1);

@@ -9,6 +9,8 @@ inline constexpr std::string_view CrLf = "\r\n";
 
 // The path separator of the system we run on: "/" on Linux, "\" on Windows.
 extern const char PathSeparator;
+// Whether the system takes names that differ only in letter case for the same (Windows).
+extern const bool PathsIgnoreCase;
 
 // Removes the space character, and nothing else, from both ends.
 std::string TrimSpaces(std::string_view text);
@@ -31,6 +33,11 @@ std::string ToLowerAscii(std::string_view text);
 // The folder, the separator and the name; no separator is added when the
 // folder already ends with one.
 std::string JoinPath(std::string_view folder, std::string_view name);
+
+// Whether `path` is `folder` or lies below it, judged by the text of the two
+// full paths (a trailing separator on `folder` is allowed). Never for an
+// empty folder.
+bool IsWithinFolder(std::string_view path, std::string_view folder);
 
 // The text after the last separator (all of it when there is none).
 std::string_view LastPathComponent(std::string_view path);

@@ -21,6 +21,7 @@
 #include "shared/AppIdentity.h"
 #include "window/FolderItems.h"
 #include "window/LinkLabel.h"
+#include "window/ProgressFirstDialogs.h"
 
 // The resources live in a static library: their registration must be pulled in by name.
 static void InitialiseResources() { Q_INIT_RESOURCE(linkmere); }
@@ -90,16 +91,24 @@ void MainForm::EnableSelectButtons(bool editing) {
 }
 
 // A walk passes many folders in the time a screen shows one frame, and
-// drawing text costs more than reading a folder of shortcuts: a folder's
-// text is drawn at once unless the last one was drawn less than a frame ago
-// (then it is skipped; one of the folders after it is drawn). Clearing the
-// text is always drawn.
+// drawing text costs more than reading a folder of shortcuts: the latest
+// text is kept, and drawn at once unless the last one was drawn less than a
+// frame ago. It is drawn in any case before the run shows a box and when the
+// run ends; clearing the text is always drawn.
 void MainForm::ShowCurrentFolder(const std::string& text) {
   constexpr qint64 FrameMilliseconds = 16;
-  if (!text.empty() && progressDrawn_.isValid() && !progressDrawn_.hasExpired(FrameMilliseconds)) return;
-  lblCurFolder_->setText(ToQt(text));
+  progressText_ = text;
+  progressStale_ = true;
+  if (text.empty() || !progressDrawn_.isValid() || progressDrawn_.hasExpired(FrameMilliseconds))
+    DrawProgress();
+}
+
+void MainForm::DrawProgress() {
+  if (!progressStale_) return;
+  progressStale_ = false;
+  lblCurFolder_->setText(ToQt(progressText_));
   lblCurFolder_->repaint();
-  if (text.empty()) {
+  if (progressText_.empty()) {
     progressDrawn_.invalidate();
   } else {
     progressDrawn_.start();
@@ -145,7 +154,11 @@ void MainForm::RunPageCreation(const PageOptions& choices) {
       MainForm& form;
       ~RunEnds() { form.runOnStack_ = false; }
     } runEnds{*this};
-    RunCreate(platform_, *this, favouritesRoot_, choices);
+    ProgressFirstDialogs dialogs(platform_.dialogs, [this] { DrawProgress(); });
+    const Platform runPlatform{platform_.files, platform_.output, platform_.store, dialogs,
+                               platform_.shell, platform_.clock,  platform_.events};
+    RunCreate(runPlatform, *this, favouritesRoot_, choices);
+    DrawProgress();
   }
   if (closeWhenRunEnds_) {
     closeWhenRunEnds_ = false;

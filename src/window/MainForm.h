@@ -77,6 +77,7 @@ class MainForm : public QWidget, public RunHost {
   void EnableSelectButtons(bool editing);
   void CreatePage();
   void RunPageCreation(const PageOptions& choices);
+  void DrawProgress();
 
   // Handlers
   void SelectAllFolders(bool ticked);
@@ -88,6 +89,8 @@ class MainForm : public QWidget, public RunHost {
   bool cancelRequested_ = false;
   bool runOnStack_ = false;
   bool closeWhenRunEnds_ = false;
+  std::string progressText_;     // the run's latest progress text
+  bool progressStale_ = false;   // it is not what the label shows yet
   QElapsedTimer progressDrawn_;  // since the progress text was last drawn; invalid after it was cleared
 
   RoundedShape* shpTitle_ = nullptr;

@@ -43,18 +43,42 @@ PageOptions EveryFieldChanged() {
 TEST(LoadChoices, FirstStartGivesTheDefaults) {
   TempFolder programFolder;
   FakePlatform platform;
+  platform.homeFolder = programFolder.Path();
   platform.programFolder = programFolder.Path();
 
   EXPECT_EQ(LoadChoices(platform), testing::FirstStartChoices(programFolder.Path()));
   EXPECT_TRUE(IsFolderSelected(platform, "News"));
 }
 
-TEST(LoadChoices, DefaultPageGoesHomeWhenTheProgramFolderIsNotWritable) {
+// Beside the program only for a copy in the home folder where files can be
+// created; an installed program never gets the page beside itself, not even
+// for a user who may write there (root).
+TEST(LoadChoices, DefaultPageGoesBesideTheProgramOnlyInsideTheHomeFolder) {
   TempFolder temp;
+  const std::string home = temp.MakeFolder("home/ann");
+  const struct {
+    const char* what;
+    std::string programFolder;
+    bool besideProgram;
+  } cases[] = {
+      {"a copy built at home", temp.MakeFolder("home/ann/linkmere/build"), true},
+      {"the home folder itself", home, true},
+      {"installed in a folder the user may write", temp.MakeFolder("usr/bin"), false},
+      {"a neighbour whose name starts alike", temp.MakeFolder("home/ann-other/linkmere"), false},
+      {"at home but no file can be created in it", temp.WriteFile("home/ann/not-a-folder", ""), false},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    platform.homeFolder = home;
+    platform.programFolder = c.programFolder;
+    EXPECT_EQ(LoadChoices(platform).fileName,
+              JoinPath(c.besideProgram ? c.programFolder : home, "Favourites.htm"))
+        << c.what;
+  }
+}
+
+TEST(LoadChoices, AStoredFileNameWinsOverTheDefault) {
   FakePlatform platform;
-  platform.programFolder = temp.WriteFile("not-a-folder", "");  // no file can be created "in" it
-  platform.homeFolder = temp.MakeFolder("home/ann");
-  EXPECT_EQ(LoadChoices(platform).fileName, JoinPath(platform.homeFolder, "Favourites.htm"));
 
   platform.store["Defaults"]["File Name"] = "/srv/links.htm";
   EXPECT_EQ(LoadChoices(platform).fileName, "/srv/links.htm");

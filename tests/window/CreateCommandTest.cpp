@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -270,6 +271,22 @@ TEST_F(CreateCommandTest, AFolderRemovedAfterStartUpFailsAgainOnRetryAndCancelWr
   EXPECT_TRUE(FilesIn(pages).empty());
   EXPECT_TRUE(Get<QWidget>("cmdCreate").isVisible());
   EXPECT_TRUE(Get<QWidget>("lstFolders").isEnabled());
+}
+
+// The folders before it are walked in far less than a frame, so the
+// progress text may not have been drawn for it: it is, before the box.
+TEST_F(CreateCommandTest, ARetryQuestionAppearsUnderTheNameOfTheFolderItIsAbout) {
+  Start();
+  SetText("txtFilename", pages + "/links.htm");
+  fs::remove_all(favourites + "/Gamma");
+  std::vector<std::string> shownUnder;
+  platform.dialogs.beforeAnswer = [&](const std::string&) {
+    shownUnder.push_back(ToStd(Get<QLabel>("lblCurFolder").text()));
+  };
+  platform.dialogs.Answer(MessageAnswer::Retry);
+  platform.dialogs.Answer(MessageAnswer::Cancel);
+  Click("cmdCreate");
+  EXPECT_EQ(shownUnder, (std::vector<std::string>{"Gamma", "Gamma"}));
 }
 
 }  // namespace

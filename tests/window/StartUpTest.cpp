@@ -109,6 +109,7 @@ TEST_F(StartUpTest, AFavouritesFolderWithoutSubfoldersGivesAnEmptyListWithAllAnd
 
 TEST_F(StartUpTest, WithoutAFavouritesFolderTheUserIsAskedForIt) {
   platform.favouritesFolder.clear();
+  platform.homeFolder = "/home/ann";
   platform.dialogs.Type(favourites);
   Start();
   EXPECT_EQ(platform.dialogs.Prompts(),

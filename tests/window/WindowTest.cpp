@@ -20,6 +20,8 @@ WindowTest::WindowTest() {
   pages = temp.MakeFolder("pages");
 
   platform.favouritesFolder = favourites;
+  // A program built in the home folder: the default page goes beside it.
+  platform.homeFolder = temp.Path();
   platform.programFolder = temp.MakeFolder("program");
   platform.store.SetStoreFolder(temp.MakeFolder("store"));
   // Closing the window in a test must not end the test program's event loop.

@@ -1,5 +1,6 @@
 #include "platform/qt/QtSettingsStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
@@ -64,26 +65,63 @@ QString StorePath(const std::string& section, const std::string& key) {
 
 }  // namespace
 
-std::unique_ptr<QSettings> QtSettingsStore::OpenReadableStore() const {
-  std::unique_ptr<QSettings> store;
-  if (storeFolder_.empty()) {
-    store = OpenUserStore(AppTitle);
-  } else {
-    store = std::make_unique<QSettings>(
-        QString::fromStdString(JoinPath(storeFolder_, std::string(AppTitle) + ".conf")),
-        QSettings::IniFormat);
-  }
-  const QFileInfo file(store->fileName());
-  switch (store->status()) {
+std::unique_ptr<QSettings> QtSettingsStore::OpenStore() const {
+  if (storeFolder_.empty()) return OpenUserStore(AppTitle);
+  return std::make_unique<QSettings>(
+      QString::fromStdString(JoinPath(storeFolder_, std::string(AppTitle) + ".conf")), QSettings::IniFormat);
+}
+
+QtSettingsStore::Condition QtSettingsStore::ConditionOf(const QSettings& store) {
+  const QFileInfo file(store.fileName());
+  switch (store.status()) {
     case QSettings::NoError:
-      if (KnownDamagedFiles().Contains(file)) ThrowStoreError("The settings file is damaged", *store);
-      return store;
+      return KnownDamagedFiles().Contains(file) ? Condition::Damaged : Condition::Readable;
     case QSettings::FormatError:
       KnownDamagedFiles().Add(file);
-      ThrowStoreError("The settings file is damaged", *store);
+      return Condition::Damaged;
     case QSettings::AccessError:
-      ThrowStoreError("The settings could not be read", *store);
+      break;
   }
+  return Condition::Unreadable;
+}
+
+std::unique_ptr<QSettings> QtSettingsStore::OpenReadableStore() const {
+  auto store = OpenStore();
+  switch (ConditionOf(*store)) {
+    case Condition::Readable:
+      return store;
+    case Condition::Damaged:
+      ThrowStoreError("The settings file is damaged", *store);
+    case Condition::Unreadable:
+      break;
+  }
+  ThrowStoreError("The settings could not be read", *store);
+}
+
+// A file that was read and found damaged is kept, under a name that says
+// so, and the save goes into a fresh file: otherwise no choice would ever be
+// kept again. A file that cannot be read at all is left alone, unwritten.
+std::unique_ptr<QSettings> QtSettingsStore::OpenStoreForSaving() const {
+  auto store = OpenStore();
+  switch (ConditionOf(*store)) {
+    case Condition::Readable:
+      return store;
+    case Condition::Unreadable:
+      ThrowStoreError("The settings could not be read", *store);
+    case Condition::Damaged:
+      break;
+  }
+  const QString file = store->fileName();
+  store.reset();
+  QString aside = file + QStringLiteral(".damaged");
+  for (int number = 1; QFileInfo::exists(aside); ++number) {
+    aside = file + QStringLiteral(".damaged.") + QString::number(number);
+  }
+  if (!QFile::rename(file, aside)) {
+    throw PlatformError("The damaged settings file could not be moved aside: " + file.toStdString());
+  }
+  store = OpenStore();
+  if (ConditionOf(*store) != Condition::Readable) ThrowStoreError("The settings could not be saved", *store);
   return store;
 }
 
@@ -96,7 +134,7 @@ std::string QtSettingsStore::StoreGet(const std::string& section, const std::str
 
 // Qt keeps the changes in memory and writes the whole file once, on sync.
 void QtSettingsStore::StoreSave(const StoreUpdate& update) {
-  const auto store = OpenReadableStore();
+  const auto store = OpenStoreForSaving();
   for (const std::string& section : update.sectionsReplaced) store->remove(StoreKey(section));
   for (const StoredValue& stored : update.values) {
     store->setValue(StorePath(stored.section, stored.key), StoreValue(stored.value));

@@ -11,7 +11,8 @@ namespace linkmere {
 // The per-user settings store through QSettings, native format,
 // organisation "Linkmere" with no application part: on Linux the file
 // Linkmere.conf in the user's configuration folder. A store that cannot be
-// read, or was found damaged, is never written over.
+// read is never written; one that was read and found damaged is moved aside
+// (Linkmere.conf.damaged) by the next save, which starts a fresh one.
 class QtSettingsStore : public SettingsStore {
  public:
   // Keeps the settings in "Linkmere.conf" in this folder instead of the
@@ -23,8 +24,14 @@ class QtSettingsStore : public SettingsStore {
   void StoreSave(const StoreUpdate& update) override;
 
  private:
-  // The store, read; throws when it cannot be read.
+  enum class Condition { Readable, Damaged, Unreadable };
+
+  std::unique_ptr<QSettings> OpenStore() const;
+  static Condition ConditionOf(const QSettings& store);
+  // The store, read; throws when it cannot be read or is damaged.
   std::unique_ptr<QSettings> OpenReadableStore() const;
+  // The store to save into; throws when it cannot be read.
+  std::unique_ptr<QSettings> OpenStoreForSaving() const;
 
   std::string storeFolder_;
 };

@@ -153,18 +153,22 @@ TEST_F(QtStore, ChoicesSurviveARealStore) {
   EXPECT_EQ(ReadFileBytes(StoreFile()).find("News"), std::string::npos);
 }
 
-// A store that cannot be read is neither trusted nor written over; the
-// settings routines carry on with the defaults.
-TEST_F(QtStore, ADamagedFileIsLeftAsItIs) {
+// A damaged store is not trusted: reading gives the defaults. The next save
+// keeps the damaged file under a name that says so, a new name each time,
+// and the choices go into a fresh file.
+TEST_F(QtStore, ADamagedFileIsMovedAsideByTheNextSave) {
   const std::string damaged = "[Defaults\nTitle=Mine\n";
   temp.WriteFile("Linkmere.conf", damaged);
+  temp.WriteFile("Linkmere.conf.damaged", "an earlier one");
   EXPECT_THROW(store.StoreGet("Defaults", "Title", "x"), PlatformError);
-  EXPECT_THROW(Put(store, "Defaults", "Title", "New"), PlatformError);
-  EXPECT_THROW(store.StoreSave({{"Defaults"}, {}}), PlatformError);
-
   EXPECT_EQ(LoadChoices(platform).pageTitle, "My Favourite Links");
-  SaveChoices(platform.store, PageOptions{});
-  EXPECT_EQ(ReadFileBytes(StoreFile()), damaged);
+
+  PageOptions saved = LoadChoices(platform);
+  saved.pageTitle = "Kept again";
+  SaveChoices(platform.store, saved);
+  EXPECT_EQ(ReadFileBytes(temp / "Linkmere.conf.damaged.1"), damaged);
+  EXPECT_EQ(ReadFileBytes(temp / "Linkmere.conf.damaged"), "an earlier one");
+  EXPECT_EQ(LoadChoices(platform).pageTitle, "Kept again");
 }
 
 TEST_F(QtStore, AFileThatCannotBeReadGivesTheDefaults) {
