@@ -144,7 +144,12 @@ TEST(ReadShortcut, KeepsOnlyIncludedTypes) {
     only[static_cast<LinkType>(type)] = true;
     for (int shortcut = 0; shortcut < LinkTypeCount; ++shortcut) {
       const std::string& address = addresses[shortcut];
-      const std::string path = folder.WriteShortcut("s" + std::to_string(shortcut) + ".url", address);
+      // Built by appending: GCC 12 at -O3 takes "s" + to_string(...) + ".url" for an
+      // overlapping copy of an impossible size (a false -Wrestrict alarm).
+      std::string name = "s";
+      name += std::to_string(shortcut);
+      name += ".url";
+      const std::string path = folder.WriteShortcut(name, address);
       EXPECT_EQ(ReadShortcut(platform, path, only), type == shortcut ? address : "")
           << "type " << type << ", " << address;
     }
