@@ -16,6 +16,10 @@ namespace linkmere {
 // default program watched from Qt's event loop.
 class DesktopPlatform {
  public:
+  DesktopPlatform() = default;
+  DesktopPlatform(const DesktopPlatform&) = delete;
+  DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
   NativeFiles files;
   NativeOutput output;
   QtSettingsStore store;
