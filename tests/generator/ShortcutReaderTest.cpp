@@ -144,7 +144,11 @@ TEST(ReadShortcut, KeepsOnlyIncludedTypes) {
     only[static_cast<LinkType>(type)] = true;
     for (int shortcut = 0; shortcut < LinkTypeCount; ++shortcut) {
       const std::string& address = addresses[shortcut];
-      const std::string path = folder.WriteShortcut("s" + std::to_string(shortcut) + ".url", address);
+      // Built step by step: GCC 12 at -O3 misreads "s" + std::to_string(...) as an overlapping copy.
+      std::string name = "s";
+      name += std::to_string(shortcut);
+      name += ".url";
+      const std::string path = folder.WriteShortcut(name, address);
       EXPECT_EQ(ReadShortcut(platform, path, only), type == shortcut ? address : "")
           << "type " << type << ", " << address;
     }
