@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "cli/CommandLineMain.h"
 #include "platform/Platform.h"

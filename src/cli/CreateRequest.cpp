@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <variant>
 
 #include "app/CreateCommand.h"
@@ -31,8 +30,6 @@ int StatusOf(CreateOutcome outcome) {
 }
 
 }  // namespace
-
-void NoEvents::EndProgram() { std::exit(ExitFailed); }
 
 // The window's steps with the command line's answers: the stored choices
 // under the overrides, the Create command's checks, then the run. A signal
