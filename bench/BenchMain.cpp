@@ -19,6 +19,7 @@
 #include <sstream>
 #include <vector>
 
+#include "CommandLineRun.h"
 #include "FavouritesTree.h"
 #include "Floor.h"
 #include "HeadlessRun.h"
@@ -150,8 +151,10 @@ int Iterations(std::size_t shortcuts) { return shortcuts <= 2000 ? 10 : shortcut
 char DefaultRepetitions[] = "--benchmark_repetitions=15";
 char DefaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
 
-// The tree measured through the window's host as well.
+// The tree measured through the window's host as well, and through the
+// command line as a whole process (its start and its end included).
 constexpr std::size_t WindowTreeSize = 20000;
+constexpr std::size_t CommandLineTreeSize = 20000;
 
 // A benchmark of `iterations` steps a repetition, timed by the clock on the wall.
 void Register(const std::string& name, int iterations, std::function<void()> step) {
@@ -207,6 +210,10 @@ int main(int argc, char** argv) {
       RunThroughWindow(tree.root, options);  // makes the window before any timing
       Register("window/" + n, iterations, [&tree, options] { RunThroughWindow(tree.root, options); });
     }
+    if (CommandLineRunAvailable() && tree.shortcuts == CommandLineTreeSize) {
+      const std::string page = tree.pageFile + ".cli";
+      Register("cli/" + n, iterations, [&tree, page] { RunCommandLine(tree.root, page); });
+    }
   }
 
   Collector collector;
@@ -227,10 +234,13 @@ int main(int argc, char** argv) {
     const double run = collector.Seconds("run/" + n);
     std::string perShortcut = "-";
     if (run > 0) perShortcut = std::to_string(std::llround(run * 1e9 / static_cast<double>(tree.shortcuts)));
+    const double floor = collector.Seconds("floor/" + n);
     std::printf(
-        "shortcuts=%zu run_over_floor=%s ns_per_shortcut=%s window_over_headless=%s peak_rss_mb=%.0f\n",
-        tree.shortcuts, Ratio(run, collector.Seconds("floor/" + n)).c_str(), perShortcut.c_str(),
-        Ratio(collector.Seconds("window/" + n), run).c_str(), peakMegabytes[tree.shortcuts]);
+        "shortcuts=%zu run_over_floor=%s ns_per_shortcut=%s window_over_headless=%s cli_over_floor=%s "
+        "peak_rss_mb=%.0f\n",
+        tree.shortcuts, Ratio(run, floor).c_str(), perShortcut.c_str(),
+        Ratio(collector.Seconds("window/" + n), run).c_str(),
+        Ratio(collector.Seconds("cli/" + n), floor).c_str(), peakMegabytes[tree.shortcuts]);
   }
   return 0;
 }

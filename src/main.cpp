@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "cli/CommandLineMain.h"
-#include "cli/PendingRunner.h"
+#include "cli/NativeRunner.h"
 #include "platform/qt/DesktopPlatform.h"
+#include "platform/qt/QtSettingsStore.h"
 #include "shared/AppIdentity.h"
 #include "window/DisplayCheck.h"
 #include "window/MainForm.h"
 
 int main(int argc, char** argv) {
   // Any argument belongs to the command line, which is answered before a
-  // display is ever opened. The runs of --create and --list-folders are not
-  // wired yet: PendingRunner stands in for them.
-  linkmere::PendingRunner runner;
+  // display is ever opened, and never opens one: its runs use the window's
+  // settings store, which needs no application object.
+  linkmere::QtSettingsStore store;
+  linkmere::NativeRunner runner(store);
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   if (const std::optional<int> status = linkmere::RunCommandLine(arguments, runner, std::cout, std::cerr)) {
     return *status;

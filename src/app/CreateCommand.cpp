@@ -105,7 +105,7 @@ class CreateChecks {
     }
     std::string folder = FileName().substr(0, p - 1);
     if (folder.empty()) folder = std::string(1, PathSeparator);
-    if (!files_.EntryExists(folder)) return Refuse("The specified folder doesn't exist.");
+    if (!files_.EntryExists(folder)) return Refuse(MissingFolderMessage);
     return true;
   }
 

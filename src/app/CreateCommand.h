@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Platform.h"
 #include "shared/PageOptions.h"
@@ -32,6 +33,23 @@ class AskingAnswerer : public CreateAnswerer {
  private:
   const Platform& platform_;
 };
+
+// The command line's way: nothing is ever asked. A bare name is in the
+// current folder, and an existing file is replaced.
+class UnaskedAnswerer : public CreateAnswerer {
+ public:
+  explicit UnaskedAnswerer(std::string currentFolder) : currentFolder_(std::move(currentFolder)) {}
+
+  std::optional<std::string> FolderForBareName() override { return currentFolder_; }
+  bool MayReplace(const std::string&) override { return true; }
+
+ private:
+  std::string currentFolder_;
+};
+
+// The refusal of a folder that is not there: the file name's folder, or a
+// favourites folder the command line was given.
+inline constexpr const char* MissingFolderMessage = "The specified folder doesn't exist.";
 
 struct CreateDecision {
   enum class Outcome {

@@ -28,10 +28,11 @@ class CreateRun {
         writer_(options),
         walk_(platform.files, host, options, favouritesRoot, writer_) {}
 
-  void Run();
+  CreateOutcome Run();
 
  private:
   bool BuildBody();
+  bool StopsForCancel();
   void ReportNothingFound();
   bool WritePage(const std::string& page);
   bool OfferToView();
@@ -50,50 +51,61 @@ class CreateRun {
   const PageOptions& options_;
   PageWriter writer_;
   FavouritesWalk walk_;
+  bool cancelled_ = false;
 };
 
-void CreateRun::Run() {
+CreateOutcome CreateRun::Run() {
   host_.SetEditing(false);
   host_.ClearCancelRequest();
   host_.SetCancelEnabled(true);
 
-  if (!BuildBody()) return;
+  if (!BuildBody()) return cancelled_ ? CreateOutcome::Cancelled : CreateOutcome::Failed;
   bool nothingFound = false;
   if (!Attempt([&] {
         host_.ShowCurrentFolder({});
         nothingFound = writer_.IsEmpty();
       })) {
-    return;
+    return CreateOutcome::Failed;
   }
   if (nothingFound) {
     ReportNothingFound();
-    return;
+    return CreateOutcome::NothingFound;
   }
 
   std::string page;
-  if (!Attempt([&] { page = writer_.Finish(options_.pageTitle, platform_.clock.CurrentMoment()); })) return;
-  if (!Attempt([&] { host_.SetCancelEnabled(false); })) return;
-  if (!WritePage(page) || !OfferToView()) return;
-  Restore();
+  if (!Attempt([&] { page = writer_.Finish(options_.pageTitle, platform_.clock.CurrentMoment()); })) {
+    return CreateOutcome::Failed;
+  }
+  if (!Attempt([&] { host_.SetCancelEnabled(false); }) || !WritePage(page)) return CreateOutcome::Failed;
+  if (OfferToView()) Restore();
+  return CreateOutcome::Written;
 }
 
 // The root section and the ticked folders' sections, in list order. False
 // when the run has ended: cancelled by the user, or abandoned after a failure.
 bool CreateRun::BuildBody() {
-  if (options_.includeRoot && !AttemptSection([&] { walk_.WalkRootSection(); })) return false;
+  if (options_.includeRoot && (!AttemptSection([&] { walk_.WalkRootSection(); }) || StopsForCancel())) {
+    return false;
+  }
   for (const FolderEntry& folder : options_.folders) {
     if (!folder.selected) continue;
-    if (!AttemptSection([&] { walk_.WalkFolderSection(folder.name); })) return false;
-    bool cancelled = false;
-    if (!Attempt([&] {
-          cancelled = host_.IsCancelRequested();
-          if (cancelled) host_.SetEditing(true);
-        })) {
-      return false;
-    }
-    if (cancelled) return false;
+    if (!AttemptSection([&] { walk_.WalkFolderSection(folder.name); }) || StopsForCancel()) return false;
   }
   return true;
+}
+
+// True when the run ends here: Cancel has been requested, or asking failed
+// and was not retried.
+bool CreateRun::StopsForCancel() {
+  bool cancelled = false;
+  if (!Attempt([&] {
+        cancelled = host_.IsCancelRequested();
+        if (cancelled) host_.SetEditing(true);
+      })) {
+    return true;
+  }
+  cancelled_ = cancelled;
+  return cancelled;
 }
 
 // The page goes to a temporary file that replaces the old page only once it
@@ -194,9 +206,9 @@ bool CreateRun::Restore() {
 
 }  // namespace
 
-void RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
-               const PageOptions& options) {
-  CreateRun(platform, host, favouritesRoot, options).Run();
+CreateOutcome RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
+                        const PageOptions& options) {
+  return CreateRun(platform, host, favouritesRoot, options).Run();
 }
 
 }  // namespace linkmere

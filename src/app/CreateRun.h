@@ -8,12 +8,21 @@
 
 namespace linkmere {
 
+// How a create run ended.
+enum class CreateOutcome {
+  Written,       // the page was written, whatever became of the offer to view it
+  NothingFound,  // nothing matched the choices; nothing was written
+  Failed,        // a failure was not retried; nothing was written
+  Cancelled,     // Cancel stopped the walk; nothing was written
+};
+
 // Creates one favourites page from choices the Create command has accepted:
 // walks the root and the ticked folders into the page, honours Cancel,
 // writes the page over the old one only when it is complete, and offers to
 // open it. Every failure offers Retry or Cancel; the host is back in its
-// editing state when this returns.
-void RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
-               const PageOptions& options);
+// editing state when this returns. Cancel is tested after each section;
+// once writing has begun it is disabled and the page is completed.
+CreateOutcome RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
+                        const PageOptions& options);
 
 }  // namespace linkmere

@@ -9,8 +9,6 @@ namespace linkmere {
 
 namespace {
 
-constexpr const char* ListFailureMessage = "Sorry, an error occurred while loading the list of favourites.";
-
 // The answer exactly as typed; nothing typed, or the box cancelled, ends the
 // program at once with nothing saved.
 std::string AskForFavouritesFolder(const Platform& platform) {

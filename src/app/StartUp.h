@@ -7,6 +7,10 @@
 
 namespace linkmere {
 
+// Said when the favourites folder cannot be listed.
+inline constexpr const char* ListFailureMessage =
+    "Sorry, an error occurred while loading the list of favourites.";
+
 // What a front-end shows when it opens.
 struct StartUpState {
   std::string favouritesRoot;

@@ -1,6 +1,7 @@
 #include "cli/CommandLineTexts.h"
 
 #include "shared/AppIdentity.h"
+#include "shared/Text.h"
 
 namespace linkmere {
 
@@ -75,6 +76,20 @@ std::string VersionText() {
 std::string UsageErrorText(const UsageError& error) {
   const std::string command = CommandName;
   return command + ": " + error.message + "\n" + "Try '" + command + " --help' for more information.\n";
+}
+
+std::string MessageText(const std::string& text) {
+  return std::string(CommandName) + ": " + ReplaceAll(text, CrLf, "\n") + "\n";
+}
+
+std::string NoFavouritesFolderText() {
+  return std::string(CommandName) +
+         ": no favourites folder was found (neither ~/Favorites nor the Wine prefix's); "
+         "give it with --favourites DIR\n";
+}
+
+std::string ChoicesNotStoredText(const std::string& reason) {
+  return std::string(CommandName) + ": the choices were not stored (" + reason + ")\n";
 }
 
 }  // namespace linkmere

@@ -18,4 +18,14 @@ std::string VersionText();
 // problem, then where to find help.
 std::string UsageErrorText(const UsageError& error);
 
+// A message of a run as standard error shows it: the program's name and
+// the window's text, its lines ended as the system ends them.
+std::string MessageText(const std::string& text);
+
+// Said when the system has no favourites folder and none was given.
+std::string NoFavouritesFolderText();
+
+// Said when --save could not store the choices; `reason` is the system's.
+std::string ChoicesNotStoredText(const std::string& reason);
+
 }  // namespace linkmere

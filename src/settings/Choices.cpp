@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "settings/LinkmereModule.h"
+#include "shared/ErrorDescription.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -131,7 +132,7 @@ bool IsFolderSelected(SettingsStore& store, const std::string& name) {
   return IsYes(ReadSetting(store, FoldersSection, name, "y"));
 }
 
-void SaveChoices(SettingsStore& store, const PageOptions& options) {
+std::optional<std::string> SaveChoices(SettingsStore& store, const PageOptions& options) {
   StoreUpdate update;
   update.sectionsReplaced.push_back(FoldersSection);
   for (const FolderEntry& folder : options.folders) {
@@ -142,9 +143,11 @@ void SaveChoices(SettingsStore& store, const PageOptions& options) {
   }
   try {
     store.StoreSave(update);
-  } catch (const std::exception&) {
+  } catch (const std::exception& failure) {
     // Choices that cannot be kept are lost; closing goes on.
+    return ErrorDescription(failure);
   }
+  return std::nullopt;
 }
 
 }  // namespace linkmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Platform.h"
@@ -17,7 +18,8 @@ bool IsFolderSelected(SettingsStore& store, const std::string& name);
 
 // Stores every choice, the folder check marks included, in one write of the
 // store; folders no longer listed lose their entries. A save that fails is
-// lost as a whole. Never throws.
-void SaveChoices(SettingsStore& store, const PageOptions& options);
+// lost as a whole, and its description returned; nothing when the choices
+// were stored. Never throws.
+std::optional<std::string> SaveChoices(SettingsStore& store, const PageOptions& options);
 
 }  // namespace linkmere

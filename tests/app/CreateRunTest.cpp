@@ -63,7 +63,7 @@ class CreateRunTest : public ::testing::Test {
     options.folders = {{"Arts", true}, {"News", true}, {"Skipped", false}, {"Zoo", true}};
   }
 
-  void Run() { RunCreate(platform, host, favourites.Path(), options); }
+  CreateOutcome Run() { return RunCreate(platform, host, favourites.Path(), options); }
 
   std::string ExpectedPage(const std::string& body = FullBody) {
     std::string page = body;
@@ -95,7 +95,7 @@ class CreateRunTest : public ::testing::Test {
 
 TEST_F(CreateRunTest, WritesThePageAndAsksWhetherToViewIt) {
   platform.dialogs.Answer(MessageAnswer::No);
-  Run();
+  EXPECT_EQ(Run(), CreateOutcome::Written);
   EXPECT_EQ(ReadFileBytes(options.fileName), ExpectedPage());
   EXPECT_EQ(FilesBesideThePage(), std::vector<std::string>{"Favourites.htm"});
   ASSERT_EQ(platform.dialogs.Messages().size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(CreateRunTest, CancelAfterAFailureWritesNothingAndKeepsTheOldPage) {
     host.calls.clear();
     FailFirst(operation, favourites / "News/Sport");
     platform.dialogs.Answer(MessageAnswer::Cancel);
-    Run();
+    EXPECT_EQ(Run(), CreateOutcome::Failed) << operation;
     EXPECT_EQ(ReadFileBytes(options.fileName), OldPage) << operation;
     EXPECT_EQ(FilesBesideThePage(), std::vector<std::string>{"Favourites.htm"}) << operation;
     EXPECT_EQ(host.calls.back(), "SetEditing(true)") << operation;
@@ -203,7 +203,7 @@ TEST_F(CreateRunTest, CancelDuringTheWalkStopsAfterTheCurrentTopLevelFolder) {
   host.onPump = [&] {
     if (host.ProgressTexts().back() == NativePath("News/Sport")) host.cancelRequested = true;
   };
-  Run();
+  EXPECT_EQ(Run(), CreateOutcome::Cancelled);
   EXPECT_EQ(ReadFileBytes(options.fileName), OldPage);
   EXPECT_EQ(FilesBesideThePage(), std::vector<std::string>{"Favourites.htm"});
   EXPECT_TRUE(platform.dialogs.Messages().empty());
@@ -232,6 +232,21 @@ TEST_F(CreateRunTest, AfterCancelNothingMoreIsListedOrRead) {
                                       NativePath("News/Weather")}));
 }
 
+// A cancel that comes in while the root's own links are read (from a
+// signal, say) still stops a run that has no folder to walk after them.
+TEST_F(CreateRunTest, CancelDuringTheRootSectionStopsARunOfTheRootAlone) {
+  pages.WriteFile("Favourites.htm", OldPage);
+  for (auto& folder : options.folders) folder.selected = false;
+  platform.beforeFileOperation = [&](const std::string& operation, const std::string&) {
+    if (operation == "ReadFileStart") host.cancelRequested = true;
+  };
+  EXPECT_EQ(Run(), CreateOutcome::Cancelled);
+  EXPECT_EQ(ReadFileBytes(options.fileName), OldPage);
+  EXPECT_EQ(FilesBesideThePage(), std::vector<std::string>{"Favourites.htm"});
+  EXPECT_TRUE(platform.dialogs.Messages().empty());
+  EXPECT_EQ(host.calls.back(), "SetEditing(true)");
+}
+
 TEST_F(CreateRunTest, NoMatchingFavouritesLeavesAnExistingPageUntouched) {
   pages.WriteFile("Favourites.htm", OldPage);
   const struct {
@@ -250,7 +265,7 @@ TEST_F(CreateRunTest, NoMatchingFavouritesLeavesAnExistingPageUntouched) {
     for (auto& folder : options.folders) folder.selected = c.anyTicked;
     options.linkTypes = c.types;
     platform.dialogs.Answer(MessageAnswer::Ok);
-    Run();
+    EXPECT_EQ(Run(), CreateOutcome::NothingFound) << c.what;
     EXPECT_EQ(ReadFileBytes(options.fileName), OldPage) << c.what;
     ASSERT_EQ(platform.dialogs.Messages().size(), 1u) << c.what;
     EXPECT_EQ(platform.dialogs.Messages()[0].text, NothingFound);
@@ -267,7 +282,7 @@ TEST_P(FailedWriting, CancelLeavesTheOldPageAndNoTemporaryFile) {
   pages.WriteFile("Favourites.htm", OldPage);
   FailFirst(GetParam(), options.fileName);
   platform.dialogs.Answer(MessageAnswer::Cancel);
-  Run();
+  EXPECT_EQ(Run(), CreateOutcome::Failed);
   EXPECT_EQ(ReadFileBytes(options.fileName), OldPage);
   EXPECT_EQ(FilesBesideThePage(), std::vector<std::string>{"Favourites.htm"});
   ASSERT_EQ(platform.dialogs.Messages().size(), 1u);

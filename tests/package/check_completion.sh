@@ -57,5 +57,18 @@ expect "linkmere -c --target " same top new frame:
 expect "linkmere -c --target=fr" frame:
 expect "linkmere -c --title " ""
 
+# --folder: the folders that the program lists, for the favourites folder on
+# the line or else its own (none here: the home folder is empty).
+work=$(mktemp -d "${TMPDIR:-/tmp}/linkmere-completion.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/home" "$work/fav/Reading" "$work/fav/News & Weather" "$work/fav/Software"
+ln -s "$program" "$work/bin/linkmere"
+export PATH="$work/bin:$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+unset WINEPREFIX
+expect "linkmere -c --favourites $work/fav --folder " Reading 'News\ \&\ Weather' Software
+expect "linkmere -c --favourites=$work/fav --folder N" 'News\ \&\ Weather'
+expect "linkmere -c --favourites $work/fav --folder News" 'News\ \&\ Weather'
+expect "linkmere -c --folder " ""
+
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
-echo "the completion offers every option of --help and the values of --types and --target"
+echo "the completion offers every option of --help, the values of --types and --target, and the folders"

@@ -56,6 +56,21 @@ program="$root/usr/bin/linkmere"
 first_line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version | head -n 1)
 [ "$first_line" = "linkmere $version" ] || fail "usr/bin/linkmere --version says '$first_line'"
 
+# ... and makes a page with no display, from the favourites in the home
+# folder, as a timer or an SSH session would.
+home="$work/home"
+mkdir -p "$home"
+ln -s "$source/examples/Favorites" "$home/Favorites"
+if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+  "$program" --create -o "$home/fav.htm" >"$work/create.out" 2>"$work/create.err"; then
+  cat "$work/create.err" >&2
+  fail "usr/bin/linkmere --create failed with no display"
+fi
+[ -s "$work/create.out" ] || [ -s "$work/create.err" ] && fail "usr/bin/linkmere --create printed: $(cat "$work/create.out" "$work/create.err")"
+[ "$(head -c 6 "$home/fav.htm")" = '<HTML>' ] && [ "$(tail -c 7 "$home/fav.htm")" = '</HTML>' ] ||
+  fail "usr/bin/linkmere --create wrote no whole page"
+grep -q '<H3>' "$home/fav.htm" || fail "the page made by usr/bin/linkmere --create has no folder"
+
 same() { cmp -s "$1" "$2" || fail "$3 differs from $(basename "$1")"; }
 same "$source/data/$id.desktop" "$root/usr/share/applications/$id.desktop" "the desktop entry"
 same "$source/data/$id.metainfo.xml" "$root/usr/share/metainfo/$id.metainfo.xml" "the AppStream data"

@@ -192,10 +192,12 @@ TEST(SaveChoices, ForgetsFoldersThatAreNoLongerListed) {
   EXPECT_TRUE(IsFolderSelected(platform, "Gone"));  // back to the default
 }
 
-TEST(SaveChoices, IgnoresAStoreThatCannotBeWritten) {
+TEST(SaveChoices, TellsOfAStoreThatCannotBeWritten) {
   FakePlatform platform;
+  EXPECT_EQ(SaveChoices(platform, EveryFieldChanged()), std::nullopt);
+  platform.store.clear();
   platform.storeFails = true;
-  EXPECT_NO_THROW(SaveChoices(platform, EveryFieldChanged()));
+  EXPECT_EQ(SaveChoices(platform, EveryFieldChanged()), "The settings store cannot be written");
   EXPECT_TRUE(platform.store.empty());
 }
 

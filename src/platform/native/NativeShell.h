@@ -17,6 +17,10 @@ class NativeShell : public Shell {
   std::string ProgramFolder() override;
   void OpenWithDefaultProgram(const std::string& target, std::function<void()> onFailure) override;
 
+  // The process's current folder, where a command line's relative names
+  // lead; "." when the system cannot tell.
+  std::string CurrentFolder();
+
   std::chrono::milliseconds gracePeriod{5000};
 };
 

@@ -80,6 +80,16 @@ std::string NativeShell::ProgramFolder() {
   return separator == 0 ? "/" : path.substr(0, separator);
 }
 
+std::string NativeShell::CurrentFolder() {
+  std::string folder(4096, '\0');
+  while (::getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) return ".";
+    folder.resize(folder.size() * 2);
+  }
+  folder.resize(std::char_traits<char>::length(folder.c_str()));
+  return folder;
+}
+
 // Waits for the opener's verdict, at most the grace period: one still
 // running then has succeeded, and is left to the user.
 void NativeShell::OpenWithDefaultProgram(const std::string& target, std::function<void()> onFailure) {

@@ -113,6 +113,16 @@ std::string NativeShell::ProgramFolder() {
   }
 }
 
+std::string NativeShell::CurrentFolder() {
+  const DWORD size = ::GetCurrentDirectoryA(0, nullptr);
+  if (size == 0) return ".";
+  std::string folder(size, '\0');
+  const DWORD length = ::GetCurrentDirectoryA(size, folder.data());
+  if (length == 0 || length >= size) return ".";
+  folder.resize(length);
+  return folder;
+}
+
 // The shell answers at once whether it could start the program.
 void NativeShell::OpenWithDefaultProgram(const std::string& target, std::function<void()> onFailure) {
   if (!ShellOpenDocument(target) && onFailure) onFailure();

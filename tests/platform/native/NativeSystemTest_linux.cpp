@@ -87,6 +87,18 @@ TEST(ProgramFolder, IsTheRunningProgramsFolder) {
   EXPECT_NE(folder.back(), '/');
 }
 
+TEST(CurrentFolder, IsTheProcesssFolderOrADotWhenItIsGone) {
+  const std::string saved = std::filesystem::current_path().string();
+  TempFolder temp;
+  const std::string folder = temp.MakeFolder("here and now");
+  NativeShell shell;
+  std::filesystem::current_path(folder);
+  EXPECT_EQ(shell.CurrentFolder(), folder);
+  std::filesystem::remove(folder);
+  EXPECT_EQ(shell.CurrentFolder(), ".");
+  std::filesystem::current_path(saved);
+}
+
 // Without an event loop the opener's verdict is waited for: a failure is
 // known before opening returns, and one still running after the grace
 // period has succeeded.

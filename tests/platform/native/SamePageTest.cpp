@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/CreateRun.h"
-#include "shared/AppIdentity.h"
 #include "shared/Text.h"
 #include "support/FakePlatform.h"
+#include "support/KeptPage.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 
@@ -13,6 +14,9 @@ namespace linkmere {
 namespace {
 
 using testing::FakePlatform;
+using testing::KeptPage;
+using testing::KeptPageChoices;
+using testing::KeptPageFavourites;
 using testing::ReadFileBytes;
 using testing::RecordingHost;
 using testing::TempFolder;
@@ -24,29 +28,18 @@ using testing::TempFolder;
 // with nothing to show, three levels of folders, "&" in a folder name and an
 // address, LF line ends, a byte-order mark and an [InternetShortcut.W] value.
 TEST(SamePageEverywhere, FixtureTreeGivesTheKeptPage) {
-  const std::string favourites = JoinPath(LINKMERE_FIXTURES, "favourites-ascii");
-  // The fixture names the program's version as {version}.
-  const std::string expected = ReplaceAll(ReadFileBytes(JoinPath(LINKMERE_FIXTURES, "favourites-ascii.htm")),
-                                          "{version}", AppTitleWithVersion());
+  const std::string favourites = KeptPageFavourites();
+  const std::string expected = KeptPage();
   ASSERT_FALSE(expected.empty());
 
   TempFolder pages;
   FakePlatform platform;  // the clock stands at 5 June 2002, 14:05
   RecordingHost host;
-  PageOptions options;
-  options.linkTypes = LinkTypeSet{{true, true, true, true}};
-  options.target = LinkTarget::NamedFrame;
-  options.targetFrame = "main";
-  options.includeRoot = true;
-  options.includeSubfolders = true;
-  options.showUrls = true;
-  options.fileName = pages / "Favourites.htm";
-  options.pageTitle = "Ann's Links & More";
-  // As the window lists them: in the system's order, every one ticked but one.
-  for (const auto& folder : platform.ListSubfolders(favourites)) {
-    const std::string name(LastPathComponent(folder));
-    options.folders.push_back({name, name != "Unticked"});
-  }
+  // The folders as the window lists them: in the system's order.
+  std::vector<std::string> folders;
+  for (const auto& folder : platform.ListSubfolders(favourites))
+    folders.emplace_back(LastPathComponent(folder));
+  const PageOptions options = KeptPageChoices(pages / "Favourites.htm", folders);
   platform.dialogs.Answer(MessageAnswer::No);  // "Do you want to view it now?"
 
   RunCreate(platform, host, favourites, options);

@@ -1,0 +1,46 @@
+#include <signal.h>
+
+#include <array>
+#include <atomic>
+
+#include "cli/Interruption.h"
+
+namespace linkmere {
+
+namespace {
+
+constexpr std::array<int, 3> Watched = {SIGINT, SIGTERM, SIGHUP};
+
+// Set from the handler: a lock-free atomic is safe to touch there.
+std::atomic<int> caught{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void NoteSignal(int number) {
+  int none = 0;
+  caught.compare_exchange_strong(none, number);
+}
+
+}  // namespace
+
+struct Interruption::Saved {
+  std::array<struct sigaction, Watched.size()> previous{};
+};
+
+// SA_RESTART: a read or write under way when the signal comes goes on, so
+// that the run itself decides where to stop.
+Interruption::Interruption() : saved_(std::make_unique<Saved>()) {
+  caught = 0;
+  struct sigaction action {};
+  action.sa_handler = NoteSignal;
+  ::sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (std::size_t i = 0; i < Watched.size(); ++i) ::sigaction(Watched[i], &action, &saved_->previous[i]);
+}
+
+Interruption::~Interruption() {
+  for (std::size_t i = 0; i < Watched.size(); ++i) ::sigaction(Watched[i], &saved_->previous[i], nullptr);
+}
+
+int Interruption::Signal() const { return caught; }
+
+}  // namespace linkmere
