@@ -18,16 +18,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-}
+usage() {
+  echo "Usage: scripts/fuzz.sh check | long [seconds per target]" >&2
+  exit 2
+}
 case "$mode" in
   check) ;;
-  long) seconds=${2:-600} ;;
-  *)
-    echo "Usage: scripts/fuzz.sh check | long [seconds per target]" >&2
-    exit 2
+  long)
+    seconds=${2:-600}
+    [[ "$seconds" =~ ^[1-9][0-9]*$ ]] || usage
     ;;
+  *) usage ;;
 esac
 
-# Each target with its runs in the check: a few seconds' worth each.
+# Each target with its runs in the check: some seconds' worth each.
 targets=(shortcut:100000 store_keys:25000 create_checks:300000 page_writer:50000)
 # Larger shortcut files take the reader's path past its first buffer.
 declare -A extra_options=([shortcut]="-dict=fuzz/shortcut.dict -max_len=10000")
