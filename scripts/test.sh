@@ -2,7 +2,8 @@
 # Installs what is missing, builds Linkmere and runs every test: the Windows
 # build's under Wine first, then Linux's, then Linux's again built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (any report fails the test
-# that caused it), whose summary closes the output.
+# that caused it), whose summary closes the output. The fuzz targets' fixed
+# check runs before that last build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,6 +16,9 @@ scripts/build.sh build
 scripts/test-windows.sh build-windows
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# Each fuzz target: its corpus replayed and a fixed number of runs from a fixed seed.
+scripts/fuzz.sh check
 
 scripts/build.sh build-asan -DLINKMERE_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1

@@ -140,7 +140,9 @@ std::string FindShortcutAddress(Files& files, std::string_view contents) {
   if (lines.foundWide && !lines.wide.empty() && lines.WideDiffers()) {
     if (const auto decoded = files.DecodeUtf7(lines.wide)) {
       std::string address = TrimSpaces(*decoded);
-      if (!address.empty()) return address;
+      // UTF-7 can spell a line end, which no line of the file can hold, and
+      // an address is one line: such a value is not taken.
+      if (!address.empty() && address.find_first_of("\r\n") == std::string::npos) return address;
     }
   }
   return std::string(lines.plain);

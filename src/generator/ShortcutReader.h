@@ -21,7 +21,7 @@ std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSe
 
 // The address a shortcut file's text holds, or empty text: the value of the
 // first line whose key is URL, unless an [InternetShortcut.W] section holds
-// a URL that differs from it and decodes to something.
+// a URL that differs from it and decodes to something with no line end.
 std::string FindShortcutAddress(Files& files, std::string_view contents);
 
 // The type of an address, by the text before its first colon.
