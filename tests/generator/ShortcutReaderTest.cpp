@@ -144,7 +144,11 @@ TEST(ReadShortcut, KeepsOnlyIncludedTypes) {
     only[static_cast<LinkType>(type)] = true;
     for (int shortcut = 0; shortcut < LinkTypeCount; ++shortcut) {
       const std::string& address = addresses[shortcut];
-      const std::string path = folder.WriteShortcut("s" + std::to_string(shortcut) + ".url", address);
+      // Built in steps: GCC 12 at -O3 warns wrongly about "s" + std::string.
+      std::string name = "s";
+      name += std::to_string(shortcut);
+      name += ".url";
+      const std::string path = folder.WriteShortcut(name, address);
       EXPECT_EQ(ReadShortcut(platform, path, only), type == shortcut ? address : "")
           << "type " << type << ", " << address;
     }
