@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/PlatformError.h"
 
 namespace linkmere {
@@ -57,6 +58,9 @@ class Files {
   virtual bool EntryExists(const std::string& path) = 0;
   // A folder where the user may create files. Never throws.
   virtual bool CanCreateFilesIn(const std::string& folder) = 0;
+  // When the file or folder `path` was last modified; nothing when the
+  // system cannot tell. Never throws.
+  virtual std::optional<UnixSeconds> ModificationTime(const std::string& path) = 0;
 
   // An [InternetShortcut.W] value (UTF-7) as the system's own text: UTF-8 on
   // Linux; on Windows ASCII, with other characters percent-encoded as UTF-8.

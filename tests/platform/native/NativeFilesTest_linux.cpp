@@ -141,6 +141,23 @@ TEST_F(LinuxFolder, KnowsWhereFilesCanBeCreated) {
   EXPECT_FALSE(platform.files.CanCreateFilesIn(folder / "missing"));
 }
 
+// Links are followed; what is not there has no time.
+TEST_F(LinuxFolder, TellsWhenAFileOrFolderWasLastModified) {
+  testing::SetModificationTime(folder / "a.url", 1234567890);
+  testing::SetModificationTime(folder / "News", 1500000000);
+  testing::SetModificationTime(folder.WriteShortcut("old.url", "http://old/"), -86400);  // before 1970
+  const struct {
+    std::string path;
+    std::optional<UnixSeconds> modified;
+  } cases[] = {
+      {folder / "a.url", 1234567890},     {folder / "link.url", 1234567890},
+      {folder / "News", 1500000000},      {folder / "LinkDir", 1500000000},
+      {folder / "old.url", -86400},       {folder / "broken.url", std::nullopt},
+      {folder / "missing", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform.files.ModificationTime(c.path), c.modified) << c.path;
+}
+
 TEST(NativeErrors, DescribeTheReasonAndThePath) {
   TempFolder folder;
   UnattendedPlatform platform;
