@@ -11,8 +11,8 @@ std::optional<OutputFormat> ParseOutputFormat(std::string_view name) {
   return std::nullopt;
 }
 
-std::unique_ptr<FavouritesWriter> MakeWriter(OutputFormat format, const PageOptions& options) {
-  if (format == OutputFormat::Bookmarks) return std::make_unique<BookmarkWriter>();
+std::unique_ptr<FavouritesWriter> MakeWriter(OutputFormat format, const PageOptions& options, Files& files) {
+  if (format == OutputFormat::Bookmarks) return std::make_unique<BookmarkWriter>(files);
   return std::make_unique<PageWriter>(options);
 }
 

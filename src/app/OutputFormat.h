@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "generator/FavouritesWriter.h"
+#include "platform/Files.h"
 #include "shared/PageOptions.h"
 
 namespace linkmere {
@@ -17,7 +18,8 @@ enum class OutputFormat { Page, Bookmarks };
 // nothing for any other name.
 std::optional<OutputFormat> ParseOutputFormat(std::string_view name);
 
-// The writer of a run in that format, with the run's choices.
-std::unique_ptr<FavouritesWriter> MakeWriter(OutputFormat format, const PageOptions& options);
+// The writer of a run in that format, with the run's choices; `files` turns
+// the system's text into the bookmark file's UTF-8.
+std::unique_ptr<FavouritesWriter> MakeWriter(OutputFormat format, const PageOptions& options, Files& files);
 
 }  // namespace linkmere

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view ListStart = "<DL><p>\n";
 constexpr std::string_view ListEnd = "</DL><p>\n";
 
-std::string FileHead(std::string_view title) {
+std::string FileHead(std::string_view utf8Title) {
   std::string head =
       "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
       "<!-- This is an automatically generated file.\n"
@@ -19,9 +19,9 @@ std::string FileHead(std::string_view title) {
       "     DO NOT EDIT! -->\n"
       "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n"
       "<TITLE>";
-  AppendBookmarkName(head, title);
+  AppendBookmarkName(head, utf8Title);
   head += "</TITLE>\n<H1>";
-  AppendBookmarkName(head, title);
+  AppendBookmarkName(head, utf8Title);
   head += "</H1>\n";
   head += ListStart;
   return head;
@@ -50,11 +50,11 @@ void BookmarkWriter::EndSubfolder(bool yieldedLinks) { CloseFolder(yieldedLinks)
 void BookmarkWriter::AddLink(std::string_view name, std::string_view address,
                              std::optional<UnixSeconds> modified) {
   body_ += "<DT><A HREF=\"";
-  AppendBookmarkAddress(body_, address);
+  AppendBookmarkAddress(body_, text_.SystemTextAsUtf8(address));
   body_ += '"';
   AppendDates(modified);
   body_ += '>';
-  AppendBookmarkName(body_, name);
+  AppendName(body_, name);
   body_ += "</A>\n";
 }
 
@@ -65,7 +65,7 @@ void BookmarkWriter::DropSince(std::size_t mark) {
 
 // All that can fail comes first.
 std::string BookmarkWriter::Finish(std::string_view title, const Moment&) {
-  const std::string head = FileHead(title);
+  const std::string head = FileHead(text_.SystemTextAsUtf8(title));
   body_.reserve(head.size() + body_.size() + ListEnd.size());
   body_.insert(0, head);
   body_ += ListEnd;
@@ -79,7 +79,7 @@ void BookmarkWriter::OpenFolder(std::string_view name, std::optional<UnixSeconds
   body_ += "<DT><H3";
   AppendDates(modified);
   body_ += '>';
-  AppendBookmarkName(body_, name);
+  AppendName(body_, name);
   body_ += "</H3>\n";
   body_ += ListStart;
 }
@@ -92,6 +92,10 @@ void BookmarkWriter::CloseFolder(bool yieldedLinks) {
     return;
   }
   body_ += ListEnd;
+}
+
+void BookmarkWriter::AppendName(std::string& out, std::string_view name) {
+  AppendBookmarkName(out, text_.SystemTextAsUtf8(name));
 }
 
 // A browser's export gives the time an item was added and the time it last

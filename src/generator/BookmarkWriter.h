@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generator/FavouritesWriter.h"
+#include "platform/Files.h"
 
 namespace linkmere {
 
@@ -14,9 +15,11 @@ namespace linkmere {
 // written to the strictest reader's rules: every item on a line of its own,
 // every list's start and end at the start of a line, tags and attributes in
 // capitals, values in double quotes, and all text valid UTF-8 that can never
-// become markup.
+// become markup. `text` turns the system's text into UTF-8.
 class BookmarkWriter : public FavouritesWriter {
  public:
+  explicit BookmarkWriter(Files& text) : text_(text) {}
+
   bool WantsDates() const override { return true; }
   void BeginRootSection() override;
   void BeginFolderSection(std::string_view name, std::optional<UnixSeconds> modified) override;
@@ -34,7 +37,9 @@ class BookmarkWriter : public FavouritesWriter {
   void OpenFolder(std::string_view name, std::optional<UnixSeconds> modified);
   void CloseFolder(bool yieldedLinks);
   void AppendDates(std::optional<UnixSeconds> modified);
+  void AppendName(std::string& out, std::string_view name);
 
+  Files& text_;
   std::string body_;
   // Where each open folder's item begins, the section's folder first.
   std::vector<std::size_t> openFolders_;

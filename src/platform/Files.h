@@ -66,6 +66,10 @@ class Files {
   // Linux; on Windows ASCII, with other characters percent-encoded as UTF-8.
   // Nothing when it does not decode.
   virtual std::optional<std::string> DecodeUtf7(std::string_view encoded) = 0;
+  // The system's own text (a name, an address) as UTF-8, for a document that
+  // declares it: on Linux the same bytes, which are UTF-8 unless they are no
+  // text at all; on Windows converted from the ANSI code page.
+  virtual std::string SystemTextAsUtf8(std::string_view text) = 0;
 };
 
 }  // namespace linkmere

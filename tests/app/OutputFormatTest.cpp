@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/OutputFormat.h"
+#include "support/FakePlatform.h"
 
 namespace linkmere {
 namespace {
@@ -17,10 +18,11 @@ TEST(OutputFormat, IsNamedAsTheCommandLineTakesIt) {
 
 // Each format's writer makes its own document of the same links.
 TEST(OutputFormat, MakesTheWriterOfEachFormat) {
+  testing::FakePlatform platform;
   PageOptions options;
   options.showUrls = true;
   for (const OutputFormat format : {OutputFormat::Page, OutputFormat::Bookmarks}) {
-    const auto writer = MakeWriter(format, options);
+    const auto writer = MakeWriter(format, options, platform);
     writer->BeginRootSection();
     writer->AddLink("a", "http://a/", std::nullopt);
     writer->EndSection(true);

@@ -6,6 +6,7 @@
 #include "generator/BookmarkWriter.h"
 #include "generator/FavouritesWalk.h"
 #include "support/FakePlatform.h"
+#include "support/FileTimes.h"
 #include "support/RecordingHost.h"
 #include "support/SystemDifferences.h"
 #include "support/TempFolder.h"
@@ -48,7 +49,8 @@ const std::string End = "</DL><p>\n";
 // Folders without links leave no trace, at any depth and as whole sections;
 // an item whose date the system could not tell has none.
 TEST(BookmarkWriter, NestsFoldersWithLinksOnly) {
-  BookmarkWriter writer;
+  FakePlatform platform;
+  BookmarkWriter writer(platform);
   EXPECT_TRUE(writer.WantsDates());
   writer.BeginRootSection();
   writer.EndSection(false);
@@ -75,7 +77,8 @@ TEST(BookmarkWriter, NestsFoldersWithLinksOnly) {
 }
 
 TEST(BookmarkWriter, DropsAllSinceAMarkEvenInsideAnOpenFolder) {
-  BookmarkWriter writer;
+  FakePlatform platform;
+  BookmarkWriter writer(platform);
   writer.BeginRootSection();
   writer.AddLink("R", "http://r/", 1);
   writer.EndSection(true);
@@ -122,7 +125,7 @@ class BookmarkFile : public ::testing::Test {
   }
 
   std::string Write() {
-    BookmarkWriter writer;
+    BookmarkWriter writer(platform);
     FavouritesWalk walk(platform, host, options, favourites.Path(), writer);
     walk.WalkRootSection();
     for (const char* folder : {"News", "Travel"}) walk.WalkFolderSection(folder);

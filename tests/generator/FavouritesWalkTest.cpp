@@ -9,6 +9,7 @@
 #include "generator/PageWriter.h"
 #include "shared/Text.h"
 #include "support/FakePlatform.h"
+#include "support/FileTimes.h"
 #include "support/RecordingHost.h"
 #include "support/RecordingWriter.h"
 #include "support/SystemDifferences.h"

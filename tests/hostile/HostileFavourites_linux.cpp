@@ -231,7 +231,7 @@ std::string HostileFavouritesTest::CreatePageOfReadableTree() {
 
 std::string HostileFavouritesTest::CreateBookmarksOfReadableTree() {
   MakeTreeReadable();
-  BookmarkWriter writer;
+  BookmarkWriter writer(platform);
   {
     AsUnprivilegedUser unprivileged;
     FavouritesWalk walk(platform, host, options, favourites.Path(), writer);

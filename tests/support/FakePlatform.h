@@ -68,6 +68,7 @@ class FakePlatform : public Files,
   std::optional<std::string> DecodeUtf7(std::string_view encoded) override {
     return files_.DecodeUtf7(encoded);
   }
+  std::string SystemTextAsUtf8(std::string_view text) override { return files_.SystemTextAsUtf8(text); }
 
   // PageOutput
   void OpenOutput(const std::string& path) override;

@@ -1,7 +1,6 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -85,11 +84,6 @@ std::string ReadFileBytes(const std::string& path) {
 }  // namespace linkmere::testing
 
 namespace linkmere::testing {
-
-void SetModificationTime(const std::string& path, UnixSeconds modified) {
-  const std::chrono::sys_seconds moment{std::chrono::seconds{modified}};
-  std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(moment));
-}
 
 std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Clock.h"
-
 namespace linkmere::testing {
 
 // A fresh folder under the system's temporary folder, removed with all it
@@ -41,9 +39,5 @@ std::vector<std::string> NamesIn(const std::string& folder);
 
 // The whole file as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
-
-// Sets when the file or folder was last modified: a checkout does not keep
-// the times, so a test that needs them sets them itself.
-void SetModificationTime(const std::string& path, UnixSeconds modified);
 
 }  // namespace linkmere::testing

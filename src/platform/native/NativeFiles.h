@@ -18,6 +18,7 @@ class NativeFiles : public Files {
   bool CanCreateFilesIn(const std::string& folder) override;
   std::optional<UnixSeconds> ModificationTime(const std::string& path) override;
   std::optional<std::string> DecodeUtf7(std::string_view encoded) override;
+  std::string SystemTextAsUtf8(std::string_view text) override;
 };
 
 }  // namespace linkmere

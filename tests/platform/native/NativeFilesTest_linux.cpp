@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shared/ErrorDescription.h"
+#include "support/FileTimes.h"
 #include "support/TempFolder.h"
 #include "support/unattended/Unattended.h"
 

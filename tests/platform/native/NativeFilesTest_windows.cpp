@@ -7,6 +7,7 @@
 
 #include "platform/native/Win32_windows.h"
 #include "shared/Text.h"
+#include "support/FileTimes.h"
 #include "support/TempFolder.h"
 #include "support/unattended/Unattended.h"
 

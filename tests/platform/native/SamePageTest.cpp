@@ -11,6 +11,7 @@
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
 #include "support/FakePlatform.h"
+#include "support/FileTimes.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 
@@ -88,7 +89,7 @@ TEST(SamePageEverywhere, FixtureTreeGivesTheKeptBookmarkFile) {
   PageOptions options;
   options.linkTypes = LinkTypeSet{{true, true, true, true}};
   options.includeSubfolders = true;
-  BookmarkWriter writer;
+  BookmarkWriter writer(platform);
   FavouritesWalk walk(platform, host, options, copy, writer);
   walk.WalkRootSection();
   for (const auto& folder : platform.ListSubfolders(copy)) {
