@@ -11,6 +11,11 @@ scripts/install-deps.sh
 if ! scripts/install-deps.sh chromium; then
   echo "Chromium could not be installed: the browser test will be skipped."
 fi
+# Two import the bookmark file into Firefox and read what it kept; they are
+# skipped where Firefox cannot be installed.
+if ! scripts/install-deps.sh firefox-esr sqlite3; then
+  echo "Firefox could not be installed: the bookmark import tests will be skipped."
+fi
 scripts/build.sh build
 # The Windows build under Wine; says so and goes on when the tools cannot be installed.
 scripts/test-windows.sh build-windows

@@ -30,15 +30,19 @@ void FavouritesWalk::WalkRootSection() {
 }
 
 void FavouritesWalk::WalkFolderSection(const std::string& folderName) {
-  writer_.BeginFolderSection(folderName);
   walkPath_.clear();
   progressText_ = folderName;
-  writer_.EndSection(Walk(JoinPath(root_, folderName)));
+  const std::string folder = JoinPath(root_, folderName);
+  if (!Enter(folder)) return;
+  writer_.BeginFolderSection(folderName, ModifiedIfWanted(folder));
+  writer_.EndSection(WalkEntered(folder));
 }
 
 // Progress, the user's chance to act and the Cancel test come first, before
-// anything of the folder is looked at. True when the folder yielded a link.
-bool FavouritesWalk::Walk(const std::string& folder) {
+// anything of the folder is looked at. True when the folder is to be walked:
+// not after Cancel, nor when it leads back up the walk. It is then on the
+// walk path, until WalkEntered has walked it.
+bool FavouritesWalk::Enter(const std::string& folder) {
   host_.ShowCurrentFolder(progressText_);
   host_.PumpEvents();
   if (host_.IsCancelRequested()) return false;
@@ -53,7 +57,11 @@ bool FavouritesWalk::Walk(const std::string& folder) {
     return false;  // a link back up the tree
   }
   walkPath_.push_back(identity);
+  return true;
+}
 
+// The entered folder's links, then its subfolders. True when it yielded a link.
+bool FavouritesWalk::WalkEntered(const std::string& folder) {
   const FolderListing listing = files_.ListFolder(folder);
   bool yielded = AddLinks(folder, listing.shortcutFiles);
   if (options_.includeSubfolders) {
@@ -68,9 +76,12 @@ bool FavouritesWalk::WalkSubfolder(const std::string& subfolder) {
   const std::size_t parentProgressLength = progressText_.size();
   progressText_ += PathSeparator;
   progressText_ += name;
-  writer_.BeginSubfolder(name);
-  const bool yielded = Walk(subfolder);
-  writer_.EndSubfolder(yielded);
+  bool yielded = false;
+  if (Enter(subfolder)) {
+    writer_.BeginSubfolder(name, ModifiedIfWanted(subfolder));
+    yielded = WalkEntered(subfolder);
+    writer_.EndSubfolder(yielded);
+  }
   progressText_.resize(parentProgressLength);
   return yielded;
 }
@@ -84,10 +95,15 @@ bool FavouritesWalk::AddLinks(const std::string& folder, const std::vector<std::
     path.replace(nameStart, std::string::npos, fileName);
     const std::string address = ReadShortcut(files_, path, options_.linkTypes);
     if (address.empty()) continue;
-    writer_.AddLink(LinkName(fileName), address);
+    writer_.AddLink(LinkName(fileName), address, ModifiedIfWanted(path));
     added = true;
   }
   return added;
+}
+
+std::optional<UnixSeconds> FavouritesWalk::ModifiedIfWanted(const std::string& path) {
+  if (!writer_.WantsDates()) return std::nullopt;
+  return files_.ModificationTime(path);
 }
 
 bool FavouritesWalk::IsOnWalkPath(const FolderIdentity& identity) const {

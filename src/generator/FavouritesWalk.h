@@ -15,7 +15,8 @@ namespace linkmere {
 // writer: the shortcuts whose address is of an included type, and the
 // subfolders, nested, when subfolders are included. Before each folder it
 // shows the folder as progress, lets the user act, and stops when Cancel
-// has been requested. One walk serves a whole run.
+// has been requested; the writer hears of a folder only once the walk has
+// gone into it. One walk serves a whole run.
 class FavouritesWalk {
  public:
   FavouritesWalk(Files& files, RunHost& host, const PageOptions& options, std::string favouritesRoot,
@@ -30,10 +31,12 @@ class FavouritesWalk {
   void WalkFolderSection(const std::string& folderName);
 
  private:
-  bool Walk(const std::string& folder);
+  bool Enter(const std::string& folder);
+  bool WalkEntered(const std::string& folder);
   bool AddLinks(const std::string& folder, const std::vector<std::string>& shortcutFiles);
   bool WalkSubfolder(const std::string& subfolder);
   bool IsOnWalkPath(const FolderIdentity& identity) const;
+  std::optional<UnixSeconds> ModifiedIfWanted(const std::string& path);
 
   Files& files_;
   RunHost& host_;

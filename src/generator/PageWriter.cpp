@@ -85,7 +85,7 @@ void PageWriter::BeginRootSection() {
   body_ += "<P><UL>";
 }
 
-void PageWriter::BeginFolderSection(std::string_view name) {
+void PageWriter::BeginFolderSection(std::string_view name, std::optional<UnixSeconds>) {
   sectionStart_ = body_.size();
   body_ += "<H3>";
   AppendEscapedMarkup(body_, name);
@@ -102,7 +102,7 @@ void PageWriter::EndSection(bool yieldedLinks) {
 
 // The subfolder's item is written before its links and taken back when it
 // yields none, so that the page is built in one pass.
-void PageWriter::BeginSubfolder(std::string_view name) {
+void PageWriter::BeginSubfolder(std::string_view name, std::optional<UnixSeconds>) {
   const std::size_t depth = openItems_.size() + 1;
   openItems_.push_back(body_.size());
   AppendIndent(depth);
@@ -124,7 +124,7 @@ void PageWriter::EndSubfolder(bool yieldedLinks) {
   body_ += "</UL></LI>\r\n";
 }
 
-void PageWriter::AddLink(std::string_view name, std::string_view address) {
+void PageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
   AppendIndent(openItems_.size() + 1);
   body_ += "<LI>";
   if (showUrls_) {

@@ -22,17 +22,17 @@ void WrapPage(std::string& body, std::string_view pageTitle, const Moment& momen
 // lists for subfolders, each line produced at depth d starting with d
 // spaces, the whole in an HTML document with CR LF line ends. Everything
 // from outside (names, addresses, the frame name) is escaped, so that it can
-// never become markup.
+// never become markup. A page shows no dates.
 class PageWriter : public FavouritesWriter {
  public:
   explicit PageWriter(const PageOptions& options);
 
   void BeginRootSection() override;
-  void BeginFolderSection(std::string_view name) override;
+  void BeginFolderSection(std::string_view name, std::optional<UnixSeconds> modified) override;
   void EndSection(bool yieldedLinks) override;
-  void BeginSubfolder(std::string_view name) override;
+  void BeginSubfolder(std::string_view name, std::optional<UnixSeconds> modified) override;
   void EndSubfolder(bool yieldedLinks) override;
-  void AddLink(std::string_view name, std::string_view address) override;
+  void AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds> modified) override;
   std::size_t Mark() const override { return body_.size(); }
   void DropSince(std::size_t mark) override;
   bool IsEmpty() const override { return body_.empty(); }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 namespace linkmere {
+
+// A moment as seconds since the start of 1970 (UTC), as file systems keep
+// the time a file was last modified.
+using UnixSeconds = std::int64_t;
 
 // A local date and time, to the minute.
 struct Moment {

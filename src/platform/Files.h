@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/PlatformError.h"
 
 namespace linkmere {
@@ -57,11 +58,18 @@ class Files {
   virtual bool EntryExists(const std::string& path) = 0;
   // A folder where the user may create files. Never throws.
   virtual bool CanCreateFilesIn(const std::string& folder) = 0;
+  // When the file or folder `path` was last modified; nothing when the
+  // system cannot tell. Never throws.
+  virtual std::optional<UnixSeconds> ModificationTime(const std::string& path) = 0;
 
   // An [InternetShortcut.W] value (UTF-7) as the system's own text: UTF-8 on
   // Linux; on Windows ASCII, with other characters percent-encoded as UTF-8.
   // Nothing when it does not decode.
   virtual std::optional<std::string> DecodeUtf7(std::string_view encoded) = 0;
+  // The system's own text (a name, an address) as UTF-8, for a document that
+  // declares it: on Linux the same bytes, which are UTF-8 unless they are no
+  // text at all; on Windows converted from the ANSI code page.
+  virtual std::string SystemTextAsUtf8(std::string_view text) = 0;
 };
 
 }  // namespace linkmere

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "generator/FavouritesWalk.h"
 #include "generator/PageWriter.h"
 #include "shared/Text.h"
 #include "support/FakePlatform.h"
+#include "support/FileTimes.h"
 #include "support/RecordingHost.h"
 #include "support/RecordingWriter.h"
 #include "support/SystemDifferences.h"
@@ -188,6 +191,51 @@ TEST_F(NestedFavourites, ReportsFoldersAndLinksToTheWriterInWalkOrder) {
       "EndFolder(yes)", "EndFolder(yes)",     "End(yes)",
   };
   EXPECT_EQ(WalkEvents("News"), expected);
+}
+
+// A page run pays nothing for dates: the system is asked for them only for a
+// writer that wants them, and only for what the writer is told of.
+TEST_F(NestedFavourites, AsksForDatesOnlyForAWriterThatWantsThem) {
+  const std::pair<const char*, UnixSeconds> times[] = {
+      {"News", 100},
+      {"News/n.url", 101},
+      {"News/Sport", 200},
+      {"News/Sport/s.url", 201},
+      {"News/Sport/Empty", 300},
+      {"News/Sport/Filtered", 400},
+      {"News/Sport/Football", 500},
+      {"News/Weather", 600},
+      {"News/Weather/Deeper", 700},
+      {"News/Weather/Deeper/d.url", 701},
+  };
+  for (const auto& [path, modified] : times) testing::SetModificationTime(favourites / path, modified);
+  std::vector<std::string> asked;
+  const std::string unknown = favourites / "News/Sport/Football/f.url";
+  platform.beforeFileOperation = [&](const std::string& operation, const std::string& path) {
+    if (operation != "ModificationTime") return;
+    asked.push_back(path.substr(favourites.Path().size() + 1));
+    if (path == unknown) FakePlatform::Fail("No such file or directory", path);
+  };
+
+  RecordingWriter page;
+  FavouritesWalk(platform, host, options, favourites.Path(), page).WalkFolderSection("News");
+  EXPECT_EQ(asked, std::vector<std::string>{});
+  EXPECT_EQ(page.events[1], "Link(n, http://n/)");
+
+  RecordingWriter dated;
+  dated.wantsDates = true;
+  FavouritesWalk(platform, host, options, favourites.Path(), dated).WalkFolderSection("News");
+  const std::vector<std::string> expected = {
+      "Section(News, 100)",       "Link(n, http://n/, 101)", "Folder(Sport, 200)",
+      "Link(s, http://s/, 201)",  "Folder(Empty, 300)",      "EndFolder(no)",
+      "Folder(Filtered, 400)",    "EndFolder(no)",           "Folder(Football, 500)",
+      "Link(f, http://f/, none)", "EndFolder(yes)",          "EndFolder(yes)",
+      "Folder(Weather, 600)",     "Folder(Deeper, 700)",     "Link(d, http://d/, 701)",
+      "EndFolder(yes)",           "EndFolder(yes)",          "End(yes)",
+  };
+  EXPECT_EQ(dated.events, expected);
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), NativePath("News/Sport/Filtered/x.url")), 0)
+      << "the date of a link left out";
 }
 
 TEST_F(FavouritesWalkTest, ReportsTheRootsOwnLinksAsItsSection) {

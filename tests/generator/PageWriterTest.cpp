@@ -7,6 +7,9 @@
 namespace linkmere {
 namespace {
 
+// A page shows no dates: the writer is told some, and its bytes stay the same.
+constexpr UnixSeconds Modified = 1000000000;
+
 constexpr const char* NewsHead = "<H3>News</H3>\r\n<P><UL>\r\n";
 constexpr const char* SectionEnd = "</UL></P>\r\n\r\n";
 
@@ -40,8 +43,8 @@ TEST(PageWriter, WritesLinkLinesForEveryTargetWithAndWithoutAddresses) {
     options.target = c.target;
     options.targetFrame = c.frame;
     PageWriter writer(options);
-    writer.BeginFolderSection("News");
-    writer.AddLink("Name", "http://a/");
+    writer.BeginFolderSection("News", Modified);
+    writer.AddLink("Name", "http://a/", Modified);
     writer.EndSection(true);
     EXPECT_EQ(writer.Body(), std::string(NewsHead) + c.line + SectionEnd)
         << "showUrls " << c.showUrls << ", target " << static_cast<int>(c.target);
@@ -51,16 +54,16 @@ TEST(PageWriter, WritesLinkLinesForEveryTargetWithAndWithoutAddresses) {
 TEST(PageWriter, NestsSubfoldersAndLeavesNoTraceOfOnesWithoutLinks) {
   PageWriter writer(PageOptions{});
   writer.BeginRootSection();
-  writer.AddLink("R", "http://r/");
+  writer.AddLink("R", "http://r/", Modified);
   writer.EndSection(true);
-  writer.BeginFolderSection("Empty");
+  writer.BeginFolderSection("Empty", Modified);
   writer.EndSection(false);
-  writer.BeginFolderSection("News");
-  writer.BeginSubfolder("A & B");
-  writer.BeginSubfolder("Deep");
-  writer.AddLink("d", "http://d/");
+  writer.BeginFolderSection("News", Modified);
+  writer.BeginSubfolder("A & B", Modified);
+  writer.BeginSubfolder("Deep", Modified);
+  writer.AddLink("d", "http://d/", Modified);
   writer.EndSubfolder(true);
-  writer.BeginSubfolder("Nothing");
+  writer.BeginSubfolder("Nothing", Modified);
   writer.EndSubfolder(false);
   writer.EndSubfolder(true);
   writer.EndSection(true);
@@ -83,17 +86,17 @@ TEST(PageWriter, NestsSubfoldersAndLeavesNoTraceOfOnesWithoutLinks) {
 
 TEST(PageWriter, DropsAllSinceAMarkEvenInsideAnOpenSubfolder) {
   PageWriter writer(PageOptions{});
-  writer.BeginFolderSection("News");
-  writer.AddLink("n", "http://n/");
+  writer.BeginFolderSection("News", Modified);
+  writer.AddLink("n", "http://n/", Modified);
   writer.EndSection(true);
   const std::string kept = writer.Body();
   const std::size_t mark = writer.Mark();
-  writer.BeginFolderSection("Arts");
-  writer.BeginSubfolder("Half");
-  writer.AddLink("h", "http://h/");
+  writer.BeginFolderSection("Arts", Modified);
+  writer.BeginSubfolder("Half", Modified);
+  writer.AddLink("h", "http://h/", Modified);
   writer.DropSince(mark);  // a failure in the middle of the walk
-  writer.BeginFolderSection("Arts");
-  writer.AddLink("a", "http://a/");
+  writer.BeginFolderSection("Arts", Modified);
+  writer.AddLink("a", "http://a/", Modified);
   writer.EndSection(true);
   EXPECT_EQ(writer.Body(),
             kept + "<H3>Arts</H3>\r\n<P><UL>\r\n <LI><A HREF=\"http://a/\">a</A></LI>\r\n" + SectionEnd);
@@ -103,8 +106,8 @@ TEST(PageWriter, EscapesEverythingFromOutside) {
   PageOptions options;
   options.showUrls = true;
   PageWriter writer(options);
-  writer.BeginFolderSection("R&D <x>");
-  writer.AddLink("<script>\"q\"", "http://e/\"><script>");
+  writer.BeginFolderSection("R&D <x>", Modified);
+  writer.AddLink("<script>\"q\"", "http://e/\"><script>", Modified);
   writer.EndSection(true);
   EXPECT_EQ(writer.Body(),
             "<H3>R&amp;D &lt;x&gt;</H3>\r\n<P><UL>\r\n"
@@ -117,7 +120,7 @@ TEST(PageWriter, EscapesEverythingFromOutside) {
 TEST(PageWriter, FinishesTheWholeDocument) {
   PageWriter writer(PageOptions{});
   writer.BeginRootSection();
-  writer.AddLink("R", "http://r/");
+  writer.AddLink("R", "http://r/", Modified);
   writer.EndSection(true);
   EXPECT_EQ(writer.Finish("Tom & Jerry", Moment{2002, 6, 5, 14, 5}),
             "<HTML>\r\n"

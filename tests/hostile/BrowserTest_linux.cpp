@@ -20,6 +20,10 @@ constexpr std::size_t NestingCompared = 200;
 const std::set<std::string> PageElements = {"html", "head", "title", "meta", "body", "h2", "h3",
                                             "p",    "ul",   "li",    "a",    "b",    "i",  "hr"};
 const std::set<std::string> PageAttributes = {"href", "target", "name", "content"};
+const std::set<std::string> BookmarkElements = {"html", "head", "meta", "title", "body", "h1",
+                                                "dl",   "p",    "dt",   "h3",    "a"};
+const std::set<std::string> BookmarkAttributes = {"href", "add_date", "last_modified", "http-equiv",
+                                                  "content"};
 
 // What a serialiser writes for an attribute value the page wrote escaped:
 // the parser reads a NUL as U+FFFD.
@@ -29,13 +33,15 @@ std::string AsSerialised(const std::string& escaped) {
   return out;
 }
 
-// Elements and attributes that the page does not write itself.
-std::vector<std::string> Foreign(const std::vector<DomElement>& elements) {
+// Elements and attributes that the document does not write itself.
+std::vector<std::string> Foreign(const std::vector<DomElement>& elements,
+                                 const std::set<std::string>& written,
+                                 const std::set<std::string>& writtenAttributes) {
   std::vector<std::string> foreign;
   for (const DomElement& element : elements) {
-    if (PageElements.count(element.name) == 0) foreign.push_back("<" + element.name + ">");
+    if (written.count(element.name) == 0) foreign.push_back("<" + element.name + ">");
     for (const auto& [name, value] : element.attributes) {
-      if (PageAttributes.count(name) == 0)
+      if (writtenAttributes.count(name) == 0)
         foreign.push_back(element.name + " " + name + "=\"" + value + "\"");
     }
   }
@@ -47,27 +53,47 @@ std::size_t CountElements(const std::vector<DomElement>& elements, const std::st
       std::count_if(elements.begin(), elements.end(), [&](const DomElement& e) { return e.name == name; }));
 }
 
-using BrowserTest = HostileFavouritesTest;
+class BrowserTest : public HostileFavouritesTest {
+ protected:
+  // The document at `path` as the browser makes it, once the browser has
+  // shown that it runs the payload of a document that does carry it.
+  std::string LoadedWithScripts(const std::string& path) {
+    const std::string control = work.WriteFile(
+        "control.htm", "<HTML><BODY><IMG SRC=x ONERROR=document.body.setAttribute('data-pwned',1)>");
+    EXPECT_NE(browser.LoadedDocument(control).find(" data-pwned=\"1\""), std::string::npos)
+        << "the browser ran no script, so this test could prove nothing";
+    const std::string document = browser.LoadedDocument(path);
+    EXPECT_EQ(document.find(" data-pwned="), std::string::npos) << "a script made from a name or address ran";
+    return document;
+  }
+
+  std::size_t LinkPlaces() const {
+    std::size_t places = 0;
+    for (const ExpectedLink& link : expectedLinks) places += link.depths.size();
+    return places;
+  }
+
+  std::size_t FolderPlaces() const {
+    std::size_t places = 0;
+    for (const ExpectedFolder& folder : expectedFolders) places += folder.depths.size();
+    return places;
+  }
+
+  TempFolder work;
+  HeadlessBrowser browser{work.Path()};
+};
+
+#define SKIP_WITHOUT_CHROMIUM(what)                                                                      \
+  if (!HeadlessBrowser::IsInstalled()) {                                                                 \
+    GTEST_SKIP() << "chromium not available: " << HeadlessBrowser::Program << " is missing, so " << what \
+                 << " is not loaded in a browser";                                                       \
+  }
 
 TEST_F(BrowserTest, ShowsOneAnchorPerLinkInListsLikeTheFoldersAndRunsNothingMadeFromThem) {
-  if (!HeadlessBrowser::IsInstalled()) {
-    GTEST_SKIP() << "chromium not available: " << HeadlessBrowser::Program
-                 << " is missing, so the page is not loaded in a browser";
-  }
+  SKIP_WITHOUT_CHROMIUM("the page");
   CreatePageOfReadableTree();
-  TempFolder work;
-  HeadlessBrowser browser(work.Path());
-
-  // The marker shows: a page that does run the payload gets it.
-  const std::string control = work.WriteFile(
-      "control.htm", "<HTML><BODY><IMG SRC=x ONERROR=document.body.setAttribute('data-pwned',1)>");
-  ASSERT_NE(browser.LoadedDocument(control).find(" data-pwned=\"1\""), std::string::npos)
-      << "the browser ran no script, so this test could prove nothing";
-
-  const std::string document = browser.LoadedDocument(PagePath());
-  EXPECT_EQ(document.find(" data-pwned="), std::string::npos) << "a script made from a name or address ran";
-  const std::vector<DomElement> elements = ReadSerializedDom(document);
-  EXPECT_EQ(Foreign(elements), std::vector<std::string>{});
+  const std::vector<DomElement> elements = ReadSerializedDom(LoadedWithScripts(PagePath()));
+  EXPECT_EQ(Foreign(elements, PageElements, PageAttributes), std::vector<std::string>{});
 
   std::vector<DomElement> anchors;
   std::copy_if(elements.begin(), elements.end(), std::back_inserter(anchors),
@@ -111,6 +137,18 @@ TEST_F(BrowserTest, ShowsOneAnchorPerLinkInListsLikeTheFoldersAndRunsNothingMade
   EXPECT_EQ(CountElements(elements, "b"), folderItems);
   EXPECT_EQ(CountElements(elements, "ul"), 1 + expectedSections.size() + folderItems);
   EXPECT_EQ(CountElements(elements, "h3"), expectedSections.size());
+}
+
+// The bookmark file of the same tree, opened as a page: its own elements
+// only, an anchor for each link and a heading for each folder.
+TEST_F(BrowserTest, RunsNothingMadeFromTheNamesAndAddressesOfTheBookmarkFile) {
+  SKIP_WITHOUT_CHROMIUM("the bookmark file");
+  const std::string file = CreateBookmarksOfReadableTree();
+  const std::vector<DomElement> elements = ReadSerializedDom(LoadedWithScripts(file));
+  EXPECT_EQ(Foreign(elements, BookmarkElements, BookmarkAttributes), std::vector<std::string>{});
+  EXPECT_EQ(CountElements(elements, "a"), LinkPlaces());
+  EXPECT_EQ(CountElements(elements, "h3"), expectedSections.size() + FolderPlaces());
+  EXPECT_EQ(CountElements(elements, "dl"), 1 + expectedSections.size() + FolderPlaces());
 }
 
 }  // namespace

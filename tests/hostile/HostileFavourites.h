@@ -44,6 +44,8 @@ class HostileFavouritesTest : public ::testing::Test {
   // The page of the tree without the unreadable subfolder and the removed
   // folder: what a user gets who deals with both.
   std::string CreatePageOfReadableTree();
+  // The bookmark file of that tree, walked as a run walks it; its path.
+  std::string CreateBookmarksOfReadableTree();
 
   std::string LockedFolder() const;
   std::string RemovedFolder() const;
@@ -77,6 +79,7 @@ class HostileFavouritesTest : public ::testing::Test {
   void BuildLoops();
   void BuildDeepChain();
   void ListTopLevelFoldersThenRemoveOne();
+  void MakeTreeReadable();
 
   void AddLink(const std::string& file, const std::string& address, std::string escapedName,
                std::string escapedAddress, std::vector<std::size_t> depths = {1});

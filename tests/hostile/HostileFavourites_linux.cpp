@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "app/CreateRun.h"
+#include "generator/BookmarkWriter.h"
+#include "generator/FavouritesWalk.h"
 #include "hostile/HostileFavourites.h"
 #include "shared/Text.h"
 #include "support/Unprivileged.h"
@@ -213,14 +215,32 @@ void HostileFavouritesTest::RunUnprivileged(const std::vector<MessageAnswer>& an
   RunCreate(platform, host, favourites.Path(), options);
 }
 
-std::string HostileFavouritesTest::CreatePageOfReadableTree() {
+void HostileFavouritesTest::MakeTreeReadable() {
   SetMode(LockedFolder(), 0700);
   fs::remove_all(LockedFolder());
   for (FolderEntry& folder : options.folders) {
     if (folder.name == Removed) folder.selected = false;
   }
+}
+
+std::string HostileFavouritesTest::CreatePageOfReadableTree() {
+  MakeTreeReadable();
   RunUnprivileged({MessageAnswer::No});
   return ReadFileBytes(options.fileName);
+}
+
+std::string HostileFavouritesTest::CreateBookmarksOfReadableTree() {
+  MakeTreeReadable();
+  BookmarkWriter writer(platform);
+  {
+    AsUnprivilegedUser unprivileged;
+    FavouritesWalk walk(platform, host, options, favourites.Path(), writer);
+    walk.WalkRootSection();
+    for (const FolderEntry& folder : options.folders) {
+      if (folder.selected) walk.WalkFolderSection(folder.name);
+    }
+  }
+  return pages.WriteFile("Favourites.html", writer.Finish(options.pageTitle, platform.now));
 }
 
 std::vector<std::string> HostileFavouritesTest::FilesBesideThePage() const { return NamesIn(pages.Path()); }

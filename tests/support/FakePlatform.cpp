@@ -38,6 +38,16 @@ FileStart FakePlatform::ReadFileStart(const std::string& path, std::size_t limit
   return files_.ReadFileStart(path, limit);
 }
 
+// Recorded like the other operations; it fails by telling nothing, as the system's own does.
+std::optional<UnixSeconds> FakePlatform::ModificationTime(const std::string& path) {
+  try {
+    Before("ModificationTime", path);
+  } catch (const PlatformError&) {
+    return std::nullopt;
+  }
+  return files_.ModificationTime(path);
+}
+
 void FakePlatform::OpenOutput(const std::string& path) {
   Before("OpenOutput", path);
   outputPath_ = path;

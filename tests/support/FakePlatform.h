@@ -64,9 +64,11 @@ class FakePlatform : public Files,
   bool FileExists(const std::string& path) override { return files_.FileExists(path); }
   bool EntryExists(const std::string& path) override { return files_.EntryExists(path); }
   bool CanCreateFilesIn(const std::string& folder) override { return files_.CanCreateFilesIn(folder); }
+  std::optional<UnixSeconds> ModificationTime(const std::string& path) override;
   std::optional<std::string> DecodeUtf7(std::string_view encoded) override {
     return files_.DecodeUtf7(encoded);
   }
+  std::string SystemTextAsUtf8(std::string_view text) override { return files_.SystemTextAsUtf8(text); }
 
   // PageOutput
   void OpenOutput(const std::string& path) override;

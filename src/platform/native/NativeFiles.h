@@ -16,7 +16,9 @@ class NativeFiles : public Files {
   bool FileExists(const std::string& path) override;
   bool EntryExists(const std::string& path) override;
   bool CanCreateFilesIn(const std::string& folder) override;
+  std::optional<UnixSeconds> ModificationTime(const std::string& path) override;
   std::optional<std::string> DecodeUtf7(std::string_view encoded) override;
+  std::string SystemTextAsUtf8(std::string_view text) override;
 };
 
 }  // namespace linkmere

@@ -168,4 +168,10 @@ bool NativeFiles::CanCreateFilesIn(const std::string& folder) {
   return KindOf(folder) == EntryKind::Folder && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+std::optional<UnixSeconds> NativeFiles::ModificationTime(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return static_cast<UnixSeconds>(info.st_mtim.tv_sec);
+}
+
 }  // namespace linkmere

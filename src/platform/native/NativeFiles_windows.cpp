@@ -13,6 +13,10 @@ namespace {
 
 constexpr DWORD HiddenOrSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
+// A FILETIME counts tenths of microseconds since the start of 1601 (UTC).
+constexpr std::int64_t FileTimeTicksPerSecond = 10'000'000;
+constexpr std::int64_t FileTimeSecondsBefore1970 = 11'644'473'600;
+
 bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 bool IsHiddenOrSystem(DWORD attributes) { return (attributes & HiddenOrSystem) != 0; }
 
@@ -160,6 +164,15 @@ bool NativeFiles::CanCreateFilesIn(const std::string& folder) {
   } catch (const PlatformError&) {
     return false;
   }
+}
+
+std::optional<UnixSeconds> NativeFiles::ModificationTime(const std::string& path) {
+  if (path.find_first_of("*?") != std::string::npos) return std::nullopt;
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+  const std::int64_t ticks = static_cast<std::int64_t>(
+      (std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) | data.ftLastWriteTime.dwLowDateTime);
+  return ticks / FileTimeTicksPerSecond - FileTimeSecondsBefore1970;
 }
 
 }  // namespace linkmere

@@ -87,6 +87,21 @@ std::optional<std::string> NativeFiles::DecodeUtf7(std::string_view encoded) {
   return decoded;
 }
 
+// A byte the code page does not define becomes U+FFFD; what cannot be
+// converted at all stays as it is.
+std::string NativeFiles::SystemTextAsUtf8(std::string_view text) {
+  if (text.empty()) return {};
+  const int inputLength = static_cast<int>(text.size());
+  const int length = ::MultiByteToWideChar(CP_ACP, 0, text.data(), inputLength, nullptr, 0);
+  if (length <= 0) return std::string(text);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  if (::MultiByteToWideChar(CP_ACP, 0, text.data(), inputLength, wide.data(), length) != length) {
+    return std::string(text);
+  }
+  std::string utf8 = WideToUtf8(wide);
+  return utf8.empty() ? std::string(text) : utf8;
+}
+
 std::string NativeShell::HomeFolder() { return EnvironmentText("USERPROFILE"); }
 
 std::string NativeShell::FavouritesFolder() {

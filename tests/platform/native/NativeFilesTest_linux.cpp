@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shared/ErrorDescription.h"
+#include "support/FileTimes.h"
 #include "support/TempFolder.h"
 #include "support/unattended/Unattended.h"
 
@@ -139,6 +140,23 @@ TEST_F(LinuxFolder, KnowsWhereFilesCanBeCreated) {
   EXPECT_TRUE(platform.files.CanCreateFilesIn(folder / "LinkDir"));
   EXPECT_FALSE(platform.files.CanCreateFilesIn(folder / "a.url"));
   EXPECT_FALSE(platform.files.CanCreateFilesIn(folder / "missing"));
+}
+
+// Links are followed; what is not there has no time.
+TEST_F(LinuxFolder, TellsWhenAFileOrFolderWasLastModified) {
+  testing::SetModificationTime(folder / "a.url", 1234567890);
+  testing::SetModificationTime(folder / "News", 1500000000);
+  testing::SetModificationTime(folder.WriteShortcut("old.url", "http://old/"), -86400);  // before 1970
+  const struct {
+    std::string path;
+    std::optional<UnixSeconds> modified;
+  } cases[] = {
+      {folder / "a.url", 1234567890},     {folder / "link.url", 1234567890},
+      {folder / "News", 1500000000},      {folder / "LinkDir", 1500000000},
+      {folder / "old.url", -86400},       {folder / "broken.url", std::nullopt},
+      {folder / "missing", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform.files.ModificationTime(c.path), c.modified) << c.path;
 }
 
 TEST(NativeErrors, DescribeTheReasonAndThePath) {

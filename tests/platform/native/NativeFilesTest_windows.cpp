@@ -7,6 +7,7 @@
 
 #include "platform/native/Win32_windows.h"
 #include "shared/Text.h"
+#include "support/FileTimes.h"
 #include "support/TempFolder.h"
 #include "support/unattended/Unattended.h"
 
@@ -154,6 +155,18 @@ TEST_F(WindowsFiles, IdentifiesAFolderHoweverItIsWritten) {
   EXPECT_NE(platform.files.IdentifyFolder(folder.Path()), identity);
   const std::string missing = folder / "Missing";
   ExpectSystemReasonAndPath(FailureText([&] { platform.files.IdentifyFolder(missing); }), missing);
+}
+
+// Seconds since 1970 from the system's own count since 1601.
+TEST_F(WindowsFiles, TellsWhenAFileOrFolderWasLastModified) {
+  const std::string file = folder.WriteShortcut("a.url", "http://a/");
+  const std::string news = folder.MakeFolder("News");
+  testing::SetModificationTime(file, 1234567890);
+  testing::SetModificationTime(news, 1500000000);
+  EXPECT_EQ(platform.files.ModificationTime(file), 1234567890);
+  EXPECT_EQ(platform.files.ModificationTime(news), 1500000000);
+  EXPECT_EQ(platform.files.ModificationTime(folder / "missing.url"), std::nullopt);
+  EXPECT_EQ(platform.files.ModificationTime(folder / "*.url"), std::nullopt);
 }
 
 TEST_F(WindowsFiles, CanCreateFilesOnlyInAFolderAndLeavesNoTrace) {

@@ -73,5 +73,13 @@ TEST_F(WindowsSystem, DecodesUtf7AndPercentEncodesWhatIsNotAscii) {
   for (const auto& c : cases) EXPECT_EQ(platform.files.DecodeUtf7(c.encoded), c.decoded) << c.encoded;
 }
 
+// Wine's code page, as a western Windows', is 1252, in which 0x80 is the euro sign.
+TEST_F(WindowsSystem, GivesTheCodePagesTextAsUtf8) {
+  EXPECT_EQ(platform.files.SystemTextAsUtf8("http://a/?b=1&c=%20"), "http://a/?b=1&c=%20");
+  EXPECT_EQ(platform.files.SystemTextAsUtf8(""), "");
+  if (::GetACP() != 1252) GTEST_SKIP() << "the ANSI code page is " << ::GetACP() << ", not 1252";
+  EXPECT_EQ(platform.files.SystemTextAsUtf8("Caf\xE9 \x80"), "Caf\xC3\xA9 \xE2\x82\xAC");
+}
+
 }  // namespace
 }  // namespace linkmere

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/CreateRun.h"
+#include "generator/BookmarkWriter.h"
+#include "generator/FavouritesWalk.h"
+#include "shared/AppIdentity.h"
 #include "shared/Text.h"
 #include "support/FakePlatform.h"
+#include "support/FileTimes.h"
 #include "support/KeptPage.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
@@ -20,6 +26,17 @@ using testing::KeptPageFavourites;
 using testing::ReadFileBytes;
 using testing::RecordingHost;
 using testing::TempFolder;
+
+// Gives every file and folder below `root` its own time, one second apart in
+// the order of their paths.
+void SetFixtureTimes(const std::string& root) {
+  std::vector<std::filesystem::path> entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    entries.push_back(entry.path());
+  std::sort(entries.begin(), entries.end());
+  UnixSeconds modified = 1000000000;
+  for (const auto& entry : entries) testing::SetModificationTime(entry.string(), ++modified);
+}
 
 // A favourites tree with ASCII names and addresses, read through the system's
 // own listing and reading, gives the same page bytes on every system: the page
@@ -46,6 +63,33 @@ TEST(SamePageEverywhere, FixtureTreeGivesTheKeptPage) {
 
   EXPECT_TRUE(platform.dialogs.AllAnswered());
   EXPECT_EQ(ReadFileBytes(options.fileName), expected);
+}
+
+// The same tree as a bookmark file, with the times of its files and folders
+// set on a copy (a checkout does not keep them): the same bytes on every
+// system too, the file kept beside the tree.
+TEST(SamePageEverywhere, FixtureTreeGivesTheKeptBookmarkFile) {
+  TempFolder favourites;
+  const std::string copy = favourites / "favourites-ascii";
+  std::filesystem::copy(JoinPath(LINKMERE_FIXTURES, "favourites-ascii"), copy,
+                        std::filesystem::copy_options::recursive);
+  SetFixtureTimes(copy);
+  const std::string expected = ReadFileBytes(JoinPath(LINKMERE_FIXTURES, "favourites-ascii-bookmarks.html"));
+  ASSERT_FALSE(expected.empty());
+
+  FakePlatform platform;
+  RecordingHost host;
+  PageOptions options;
+  options.linkTypes = LinkTypeSet{{true, true, true, true}};
+  options.includeSubfolders = true;
+  BookmarkWriter writer(platform);
+  FavouritesWalk walk(platform, host, options, copy, writer);
+  walk.WalkRootSection();
+  for (const auto& folder : platform.ListSubfolders(copy)) {
+    const std::string name(LastPathComponent(folder));
+    if (name != "Unticked") walk.WalkFolderSection(name);
+  }
+  EXPECT_EQ(writer.Finish("Ann's Links & More", platform.now), expected);
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "generator/BookmarkText.h"
+
+#include "shared/Text.h"
+#include "shared/Utf8.h"
+
+namespace linkmere {
+
+namespace {
+
+bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character <= 0x9F); }
+
+void AppendPercentEncoded(std::string& out, std::string_view bytes) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += '%';
+    out += Hex[byte >> 4];
+    out += Hex[byte & 15];
+  }
+}
+
+}  // namespace
+
+void AppendBookmarkName(std::string& out, std::string_view name) {
+  while (!name.empty()) {
+    const Utf8Step step = NextUtf8Step(name);
+    if (!step.character) {
+      out += Utf8ReplacementCharacter;
+    } else if (IsControl(*step.character)) {
+      out += ' ';
+    } else {
+      AppendEscapedMarkup(out, name.substr(0, step.length));
+    }
+    name.remove_prefix(step.length);
+  }
+}
+
+void AppendBookmarkAddress(std::string& out, std::string_view address) {
+  while (!address.empty()) {
+    const Utf8Step step = NextUtf8Step(address);
+    const std::string_view bytes = address.substr(0, step.length);
+    address.remove_prefix(step.length);
+    const bool lastBackslash = address.empty() && bytes == "\\";
+    if (!step.character || *step.character < 0x20 || *step.character == 0x7F || bytes == "\"" ||
+        lastBackslash) {
+      AppendPercentEncoded(out, bytes);
+    } else {
+      AppendEscapedMarkup(out, bytes);
+    }
+  }
+}
+
+}  // namespace linkmere

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "generator/FavouritesWriter.h"
+#include "platform/Files.h"
+
+namespace linkmere {
+
+// The bookmark file that browsers export and import: the root's links at the
+// top level, each ticked folder a folder and its subfolders nested in it,
+// each link with its shortcut file's date and each folder with its own. It is
+// written to the strictest reader's rules: every item on a line of its own,
+// every list's start and end at the start of a line, tags and attributes in
+// capitals, values in double quotes, and all text valid UTF-8 that can never
+// become markup. `text` turns the system's text into UTF-8.
+class BookmarkWriter : public FavouritesWriter {
+ public:
+  explicit BookmarkWriter(Files& text) : text_(text) {}
+
+  bool WantsDates() const override { return true; }
+  void BeginRootSection() override;
+  void BeginFolderSection(std::string_view name, std::optional<UnixSeconds> modified) override;
+  void EndSection(bool yieldedLinks) override;
+  void BeginSubfolder(std::string_view name, std::optional<UnixSeconds> modified) override;
+  void EndSubfolder(bool yieldedLinks) override;
+  void AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds> modified) override;
+  std::size_t Mark() const override { return body_.size(); }
+  void DropSince(std::size_t mark) override;
+  bool IsEmpty() const override { return body_.empty(); }
+  // The moment is not part of the format: each item carries its own date.
+  std::string Finish(std::string_view title, const Moment& moment) override;
+
+ private:
+  void OpenFolder(std::string_view name, std::optional<UnixSeconds> modified);
+  void CloseFolder(bool yieldedLinks);
+  void AppendDates(std::optional<UnixSeconds> modified);
+  void AppendName(std::string& out, std::string_view name);
+
+  Files& text_;
+  std::string body_;
+  // Where each open folder's item begins, the section's folder first.
+  std::vector<std::size_t> openFolders_;
+};
+
+}  // namespace linkmere

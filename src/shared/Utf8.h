@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace linkmere {
+
+// One step through text that ought to be UTF-8.
+struct Utf8Step {
+  // The bytes of one character, or of one ill-formed sequence.
+  std::size_t length = 1;
+  // Nothing for an ill-formed sequence.
+  std::optional<char32_t> character;
+};
+
+// The step at the start of `text`, which is not empty. An ill-formed
+// sequence is as long as the longest start of a well-formed one found there,
+// and at least one byte: what a single U+FFFD stands for, as the Unicode
+// standard recommends and browsers decode.
+Utf8Step NextUtf8Step(std::string_view text);
+
+// U+FFFD, the replacement character, in UTF-8.
+inline constexpr std::string_view Utf8ReplacementCharacter = "\xEF\xBF\xBD";
+
+}  // namespace linkmere
