@@ -1,11 +1,11 @@
 #include "app/CreateRun.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "app/Documents.h"
 #include "generator/FavouritesWalk.h"
-#include "generator/PageWriter.h"
 #include "shared/ErrorDescription.h"
 #include "shared/Text.h"
 
@@ -21,12 +21,12 @@ constexpr const char* CreatedAskToView =
 class CreateRun {
  public:
   CreateRun(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
-            const PageOptions& options)
+            const PageOptions& options, OutputFormat format)
       : platform_(platform),
         host_(host),
         options_(options),
-        writer_(options),
-        walk_(platform.files, host, options, favouritesRoot, writer_) {}
+        writer_(MakeWriter(format, options, platform.files)),
+        walk_(platform.files, host, options, favouritesRoot, *writer_) {}
 
   CreateOutcome Run();
 
@@ -49,7 +49,7 @@ class CreateRun {
   const Platform& platform_;
   RunHost& host_;
   const PageOptions& options_;
-  PageWriter writer_;
+  std::unique_ptr<FavouritesWriter> writer_;
   FavouritesWalk walk_;
   bool cancelled_ = false;
 };
@@ -63,7 +63,7 @@ CreateOutcome CreateRun::Run() {
   bool nothingFound = false;
   if (!Attempt([&] {
         host_.ShowCurrentFolder({});
-        nothingFound = writer_.IsEmpty();
+        nothingFound = writer_->IsEmpty();
       })) {
     return CreateOutcome::Failed;
   }
@@ -73,7 +73,7 @@ CreateOutcome CreateRun::Run() {
   }
 
   std::string page;
-  if (!Attempt([&] { page = writer_.Finish(options_.pageTitle, platform_.clock.CurrentMoment()); })) {
+  if (!Attempt([&] { page = writer_->Finish(options_.pageTitle, platform_.clock.CurrentMoment()); })) {
     return CreateOutcome::Failed;
   }
   if (!Attempt([&] { host_.SetCancelEnabled(false); }) || !WritePage(page)) return CreateOutcome::Failed;
@@ -179,9 +179,9 @@ bool CreateRun::Attempt(Unit&& unit) {
 // A unit that writes a section: a retry drops what the failed attempt wrote.
 template <typename Unit>
 bool CreateRun::AttemptSection(Unit&& unit) {
-  const std::size_t sectionStart = writer_.Mark();
+  const std::size_t sectionStart = writer_->Mark();
   return Attempt([&] {
-    writer_.DropSince(sectionStart);
+    writer_->DropSince(sectionStart);
     unit();
   });
 }
@@ -207,8 +207,8 @@ bool CreateRun::Restore() {
 }  // namespace
 
 CreateOutcome RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
-                        const PageOptions& options) {
-  return CreateRun(platform, host, favouritesRoot, options).Run();
+                        const PageOptions& options, OutputFormat format) {
+  return CreateRun(platform, host, favouritesRoot, options, format).Run();
 }
 
 }  // namespace linkmere

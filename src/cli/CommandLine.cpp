@@ -107,6 +107,7 @@ class Parser {
     open_ = Flag("--open");
     quiet_ = Flag("--quiet");
     save_ = Flag("--save");
+    format_ = Value("--format", values_.format);
   }
 
   ParsedCommandLine Parse(const std::vector<std::string>& arguments) {
@@ -159,8 +160,8 @@ class Parser {
 
   // The first option, in the order typed, that the chosen mode does not take.
   std::optional<UsageError> OutOfModeError(CommandLineMode mode) const {
-    const std::array createOnly = {output_, title_,  folder_,        allFolders_, root_,  subfolders_,
-                                   types_,  target_, showAddresses_, open_,       quiet_, save_};
+    const std::array createOnly = {output_, title_,         folder_, allFolders_, root_, subfolders_, types_,
+                                   target_, showAddresses_, open_,   quiet_,      save_, format_};
     for (const CLI::Option* option : app_.parse_order()) {
       const bool ofCreate = std::find(createOnly.begin(), createOnly.end(), option) != createOnly.end();
       if (ofCreate && mode != CommandLineMode::Create) {
@@ -208,11 +209,22 @@ class Parser {
     request.openPage = Given(open_);
     request.quiet = Given(quiet_);
     request.save = Given(save_);
+    if (Given(format_)) {
+      const std::optional<OutputFormat> format = ParseOutputFormat(values_.format);
+      if (!format) {
+        return UsageError{"--format: " + Quoted(values_.format) + " is not a format (use page or bookmarks)"};
+      }
+      request.format = *format;
+    }
+    // A bookmark file never takes the page's place: it goes only where it is told.
+    if (request.format == OutputFormat::Bookmarks && !Given(output_)) {
+      return UsageError{"option '--format bookmarks' needs --output"};
+    }
     return request;
   }
 
   struct Values {
-    std::string favourites, output, title, types, target;
+    std::string favourites, output, title, types, target, format;
     std::vector<std::string> folders;
     bool root = false, subfolders = false, showAddresses = false;
   };
@@ -220,7 +232,8 @@ class Parser {
   CLI::App app_;
   Values values_;
   CLI::Option *create_, *listFolders_, *help_, *version_, *favourites_, *output_, *title_, *folder_,
-      *allFolders_, *root_, *subfolders_, *types_, *target_, *showAddresses_, *open_, *quiet_, *save_;
+      *allFolders_, *root_, *subfolders_, *types_, *target_, *showAddresses_, *open_, *quiet_, *save_,
+      *format_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/OutputFormat.h"
 #include "shared/PageOptions.h"
 
 namespace linkmere {
@@ -43,6 +44,7 @@ struct CommandLineRequest {
   bool openPage = false;                        // --open
   bool quiet = false;                           // --quiet
   bool save = false;                            // --save
+  OutputFormat format = OutputFormat::Page;     // --format; never stored
 
   bool operator==(const CommandLineRequest&) const = default;
 };

@@ -42,6 +42,9 @@ Options of --create, for this run only (with --save, for the window too):
       --open              open the finished page in the browser
       --quiet             show no progress
       --save              store these choices as the window's
+      --format=FORMAT     write the favourites page (page, the default) or a
+                            bookmark file for a browser's import (bookmarks,
+                            which needs --output); never stored
 
 Without --favourites, the favourites folder is ~/Favorites, or else the
 Favorites folder of the Wine prefix.

@@ -26,9 +26,13 @@ class CountingFiles : public Files {
   bool FileExists(const std::string& path) override { return files_.FileExists(path); }
   bool EntryExists(const std::string& path) override { return files_.EntryExists(path); }
   bool CanCreateFilesIn(const std::string& folder) override { return files_.CanCreateFilesIn(folder); }
+  std::optional<UnixSeconds> ModificationTime(const std::string& path) override {
+    return files_.ModificationTime(path);
+  }
   std::optional<std::string> DecodeUtf7(std::string_view encoded) override {
     return files_.DecodeUtf7(encoded);
   }
+  std::string SystemTextAsUtf8(std::string_view text) override { return files_.SystemTextAsUtf8(text); }
 
  private:
   Files& files_;

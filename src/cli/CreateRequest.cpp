@@ -46,6 +46,7 @@ int CreatePage(const CommandLineRequest& request, const CommandLineSystem& syste
   const FavouritesListing& favourites = std::get<FavouritesListing>(listed);
   PageOptions choices = LoadChoices(services);
   choices.folders = favourites.folders;
+  const std::string storedFileName = choices.fileName;
   if (const auto error = ApplyOverrides(request, choices)) {
     err << UsageErrorText(*error) << std::flush;
     return ExitRefused;
@@ -58,13 +59,16 @@ int CreatePage(const CommandLineRequest& request, const CommandLineSystem& syste
     return ExitRefused;
   }
   if (request.save && interruption.Signal() == 0) {
-    if (const auto failure = SaveChoices(services.store, decision.choices)) {
+    // A bookmark file's name is never kept as the window's page.
+    PageOptions kept = decision.choices;
+    if (request.format != OutputFormat::Page) kept.fileName = storedFileName;
+    if (const auto failure = SaveChoices(services.store, kept)) {
       err << ChoicesNotStoredText(*failure) << std::flush;
     }
   }
 
   CommandLineHost host(platform.progress, interruption);
-  const CreateOutcome outcome = RunCreate(services, host, favourites.root, decision.choices);
+  const CreateOutcome outcome = RunCreate(services, host, favourites.root, decision.choices, request.format);
   platform.progress.Clear();
   if (const int signal = interruption.Signal()) return ExitForSignal(signal);
   return StatusOf(outcome);

@@ -101,6 +101,13 @@ TEST(ParseCommandLine, ReadsTheModeAndEveryOverride) {
                  r.showUrls = true;
                  r.openPage = r.quiet = r.save = true;
                })},
+      {{"-c", "--format", "bookmarks", "-o", "b.html"},
+       Request(Create,
+               [](auto& r) {
+                 r.format = OutputFormat::Bookmarks;
+                 r.fileName = "b.html";
+               })},
+      {{"-c", "--format=page"}, Request(Create)},
       // The last of a switch and its "--no-" form counts, and the last value.
       {{"-c", "--root", "--no-root", "--no-subfolders", "--subfolders", "--no-show-addresses", "-o", "a",
         "-o", "b"},
@@ -170,6 +177,9 @@ TEST(ParseCommandLine, RefusesWithAMessageThatNamesTheProblem) {
       {{"-c", "page.htm"}, "unexpected argument 'page.htm'"},
       {{"-c", "--", "--root"}, "unexpected argument '--root'"},
       {{"--title", "T"}, "option '--title' needs --create"},
+      {{"--format", "page"}, "option '--format' needs --create"},
+      {{"-c", "--format", "bookmarks"}, "option '--format bookmarks' needs --output"},
+      {{"-c", "--format", "rss", "-o", "x"}, "--format: 'rss' is not a format (use page or bookmarks)"},
       {{"-o", "p"}, "option '--output' needs --create"},
       {{"--no-root"}, "option '--root' needs --create"},
       // The first one typed is named.

@@ -171,6 +171,23 @@ TEST_F(CommandLineProgram, SaveMakesTheChoicesTheWindows) {
   EXPECT_EQ(NamesIn(pages.Path()), std::vector<std::string>{"Saved.htm"});
 }
 
+// A bookmark file goes where it is told; with --save the other choices are
+// kept, but never its name (nor the format), so the window's page stays the page.
+TEST_F(CommandLineProgram, ABookmarkFileGoesOnlyWhereItIsToldAndIsNeverStored) {
+  const ProgramAnswer answer =
+      Create({"--save", "--format", "bookmarks", "-o", "favourites.html", "--title", "Marks"});
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_EQ(answer.err, "");
+  const std::string file = ReadFileBytes(pages / "favourites.html");
+  EXPECT_TRUE(file.starts_with("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n")) << file.substr(0, 80);
+  EXPECT_NE(file.find("<TITLE>Marks</TITLE>"), std::string::npos);
+  EXPECT_EQ(file.find("<LI>"), std::string::npos);
+  PageOptions expected = stored;
+  expected.pageTitle = "Marks";
+  EXPECT_EQ(ChoicesTheWindowLoads(), expected);
+  EXPECT_EQ(NamesIn(pages.Path()), std::vector<std::string>{"favourites.html"});
+}
+
 TEST_F(CommandLineProgram, ABareNameIsInTheCurrentFolderAndAnOldPageIsReplaced) {
   pages.WriteFile("links.htm", OldPage);
   const ProgramAnswer answer = Create({"-o", "links"});
