@@ -17,12 +17,11 @@ enum class CreateOutcome {
   Cancelled,     // Cancel stopped the walk; nothing was written
 };
 
-// Creates one favourites page (or, in another format, a bookmark file) from choices the Create command has accepted:
-// walks the root and the ticked folders into the page, honours Cancel,
-// writes the page over the old one only when it is complete, and offers to
-// open it. Every failure offers Retry or Cancel; the host is back in its
-// editing state when this returns. Cancel is tested after each section;
-// once writing has begun it is disabled and the page is completed.
+// Creates one favourites page (or, in another format, a bookmark file) from choices the Create command has
+// accepted: walks the root and the ticked folders into the page, honours Cancel, writes the page over the old
+// one only when it is complete, and offers to open it. Every failure offers Retry or Cancel; the host is back
+// in its editing state when this returns. Cancel is tested after each section; once writing has begun it is
+// disabled and the page is completed.
 CreateOutcome RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
                         const PageOptions& options, OutputFormat format = OutputFormat::Page);
 
