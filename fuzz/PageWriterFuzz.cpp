@@ -105,21 +105,21 @@ class Driver {
   void Step(unsigned char op, linkmere::fuzzing::FuzzInput& input) {
     switch (op % 7) {
       case 0:
-        if (!inSection_) Open([&] { writer_.BeginFolderSection(input.TakeText()); });
+        if (!inSection_) Open([&] { writer_.BeginFolderSection(input.TakeText(), std::nullopt); });
         break;
       case 1:
         if (!inSection_) Open([&] { writer_.BeginRootSection(); });
         break;
       case 2:
         if (inSection_) {
-          writer_.BeginSubfolder(input.TakeText());
+          writer_.BeginSubfolder(input.TakeText(), std::nullopt);
           yielded_.push_back(false);
         }
         break;
       case 3:
         if (inSection_) {
           const std::string name = input.TakeText();
-          writer_.AddLink(name, input.TakeText());
+          writer_.AddLink(name, input.TakeText(), std::nullopt);
           yielded_.back() = true;
         }
         break;
