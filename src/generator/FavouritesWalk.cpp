@@ -21,7 +21,12 @@ std::string_view LinkName(std::string_view fileName) {
 
 FavouritesWalk::FavouritesWalk(Files& files, RunHost& host, const PageOptions& options,
                                std::string favouritesRoot, FavouritesWriter& writer)
-    : files_(files), host_(host), options_(options), root_(std::move(favouritesRoot)), writer_(writer) {}
+    : files_(files),
+      host_(host),
+      options_(options),
+      root_(std::move(favouritesRoot)),
+      writer_(writer),
+      wantsDates_(writer.WantsDates()) {}
 
 void FavouritesWalk::WalkRootSection() {
   host_.ShowCurrentFolder(RootProgressText);
@@ -102,7 +107,7 @@ bool FavouritesWalk::AddLinks(const std::string& folder, const std::vector<std::
 }
 
 std::optional<UnixSeconds> FavouritesWalk::ModifiedIfWanted(const std::string& path) {
-  if (!writer_.WantsDates()) return std::nullopt;
+  if (!wantsDates_) return std::nullopt;
   return files_.ModificationTime(path);
 }
 

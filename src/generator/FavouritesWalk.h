@@ -43,6 +43,7 @@ class FavouritesWalk {
   const PageOptions& options_;
   const std::string root_;
   FavouritesWriter& writer_;
+  const bool wantsDates_;  // asked once: the page run pays nothing per link for dates
   std::optional<FolderIdentity> rootIdentity_;
 
   // The walk under way: the folders from the favourites folder down to the
