@@ -1,6 +1,6 @@
 # Cross-builds the Windows side (64-bit) with Debian's mingw-w64 compilers, and
 # runs what it builds (tests, test discovery) through Wine.
-# Usage: cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DLINKMERE_GUI=OFF
+# Usage: cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

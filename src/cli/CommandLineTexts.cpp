@@ -1,5 +1,6 @@
 #include "cli/CommandLineTexts.h"
 
+#include "cli/SystemTexts.h"
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
 
@@ -46,16 +47,15 @@ Options of --create, for this run only (with --save, for the window too):
                             bookmark file for a browser's import (bookmarks,
                             which needs --output); never stored
 
-Without --favourites, the favourites folder is ~/Favorites, or else the
-Favorites folder of the Wine prefix.
+)";
 
-Exit status:
+constexpr const char* ExitStatusHelp =
+    R"(Exit status:
  0  if the page was written,
  1  if the page could not be written (nothing was written),
  2  if the command line is wrong, an input is refused, or there is no
     favourites folder,
  3  if nothing matched (no page was written),
- 128+N  if interrupted by signal N.
 )";
 
 }  // namespace
@@ -65,6 +65,7 @@ std::string HelpText() {
   return "Usage: " + command + " [--help | --version]\n" +                          //
          "  or:  " + command + " --create [OPTION]...\n" +                          //
          "  or:  " + command + " --list-folders [--favourites=DIR]\n" + HelpBody +  //
+         FavouritesFolderHelp + "\n" + ExitStatusHelp + InterruptedStatusHelp +     //
          "\n" + AppTitle + " home page: <" + HomePageUrl + ">\n";
 }
 
@@ -86,9 +87,8 @@ std::string MessageText(const std::string& text) {
 }
 
 std::string NoFavouritesFolderText() {
-  return std::string(CommandName) +
-         ": no favourites folder was found (neither ~/Favorites nor the Wine prefix's); "
-         "give it with --favourites DIR\n";
+  return std::string(CommandName) + ": no favourites folder was found (" + FavouritesNotFoundReason +
+         "); give it with --favourites DIR\n";
 }
 
 std::string ChoicesNotStoredText(const std::string& reason) {

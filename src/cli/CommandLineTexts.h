@@ -6,6 +6,10 @@
 
 namespace linkmere {
 
+// The usage error of a program that has no window to open when no option
+// is given.
+inline constexpr const char* NoActionMessage = "nothing to do: give --create or --list-folders";
+
 // What --help prints: the usage, every option with its meaning, and the
 // exit statuses, laid out as GNU programs do (help2man makes the manual page
 // from it).

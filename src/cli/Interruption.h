@@ -4,8 +4,9 @@
 
 namespace linkmere {
 
-// While one lives, SIGINT, SIGTERM and SIGHUP no longer end the program:
-// the first of them to come is kept, for a run to stop at its next folder.
+// While one lives, SIGINT, SIGTERM and SIGHUP (on Windows the console's
+// Ctrl+C, Ctrl+Break and close events) no longer end the program: the first
+// of them to come is kept, for a run to stop at its next folder.
 // The handlers that were there before come back when it goes. One at a time
 // (Interruption_<system>.cpp).
 class Interruption {

@@ -11,9 +11,6 @@ inline constexpr int VersionMajor = LINKMERE_VERSION_MAJOR;
 inline constexpr int VersionMinor = LINKMERE_VERSION_MINOR;
 inline constexpr int VersionPatch = LINKMERE_VERSION_PATCH;
 
-// The installed program's name, as typed in a terminal.
-inline constexpr const char* CommandName = "linkmere";
-
 // The project's web site. A reserved name that belongs to no one until the
 // project has a site of its own; change it here and nowhere else.
 inline constexpr const char* HomePageUrl = "https://linkmere.example/";

@@ -5,6 +5,7 @@
 
 #include "cli/CommandLineMain.h"
 #include "cli/CommandLineTexts.h"
+#include "cli/SystemTexts.h"
 
 namespace linkmere {
 namespace {
@@ -46,13 +47,15 @@ TEST_F(RunCommandLineTest, HelpAndVersionGoToStandardOutputWithStatusZero) {
   const Answer help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, HelpText());
-  EXPECT_TRUE(help.out.starts_with("Usage: linkmere [--help | --version]\n")) << help.out;
+  EXPECT_TRUE(help.out.starts_with("Usage: " + std::string(CommandName) + " [--help | --version]\n"))
+      << help.out;
   EXPECT_NE(help.out.find("\nExit status:\n"), std::string::npos);
   EXPECT_EQ(help.err, "");
 
   const Answer version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_TRUE(std::regex_search(version.out, std::regex("^linkmere [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+  EXPECT_TRUE(std::regex_search(version.out,
+                                std::regex("^" + std::string(CommandName) + " [0-9]+\\.[0-9]+\\.[0-9]+\n")))
       << version.out;
   EXPECT_NE(version.out.find("\nLicense MIT"), std::string::npos) << version.out;
   EXPECT_EQ(version.err, "");
@@ -63,9 +66,10 @@ TEST_F(RunCommandLineTest, AUsageErrorGoesToStandardErrorWithStatusTwo) {
   const Answer answer = Run({"--create", "--types", "gopher"});
   EXPECT_EQ(answer.status, 2);
   EXPECT_EQ(answer.out, "");
-  EXPECT_EQ(answer.err,
-            "linkmere: --types: 'gopher' is not a type of link (use web, ftp, file or other)\n"
-            "Try 'linkmere --help' for more information.\n");
+  EXPECT_EQ(answer.err, std::string(CommandName) +
+                            ": --types: 'gopher' is not a type of link (use web, ftp, file or other)\n"
+                            "Try '" +
+                            CommandName + " --help' for more information.\n");
   EXPECT_TRUE(runner.requests.empty());
 }
 

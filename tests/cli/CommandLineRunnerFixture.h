@@ -1,0 +1,50 @@
+#pragma once
+
+// The runs of the command line in this process, on real temporary folders
+// with failures injected before file operations.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLineMain.h"
+#include "cli/CommandLineRunner.h"
+#include "support/FakePlatform.h"
+#include "support/TempFolder.h"
+
+namespace linkmere::testing {
+
+inline const std::string OldPage = "<HTML>the old page</HTML>";
+
+struct Answer {
+  int status = -1;
+  std::string out, err;
+};
+
+class CommandLineRunnerTest : public ::testing::Test {
+ protected:
+  CommandLineRunnerTest() {
+    favourites.WriteShortcut("Home.url", "http://home/");
+    favourites.WriteShortcut("News/n.url", "http://n/");
+    favourites.WriteShortcut("News/Sport/s.url", "http://s/");
+    platform.favouritesFolder = favourites.Path();
+  }
+
+  // The page goes to `pages` unless the arguments say otherwise.
+  Answer Run(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--create", "-o", page});
+    CommandLineRunner runner({platform, platform, platform, platform, platform, pages.Path(), false, 80});
+    std::ostringstream out, err;
+    const std::optional<int> status = RunCommandLine(arguments, runner, out, err);
+    return {status.value_or(-1), out.str(), err.str()};
+  }
+
+  TempFolder favourites;
+  TempFolder pages;
+  const std::string page = pages / "Favourites.htm";
+  FakePlatform platform;
+};
+
+}  // namespace linkmere::testing
