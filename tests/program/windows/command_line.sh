@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# linkmere-cli.exe as a user runs it, under Wine: the page of the ASCII
+# fixture tree with the same bytes as on Linux apart from the footer's time
+# and date, the choices stored in the registry and used by the next run, the
+# default page's folder, and the exit statuses. Uses the prefix in
+# WINEPREFIX; its HKEY_CURRENT_USER\Software\Linkmere is emptied first.
+# Usage: command_line.sh <wine> <linkmere-cli.exe> <source folder> <version text>
+set -uo pipefail
+wine=$1 program=$2 source=$3 version_text=$4
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/linkmere-cli.XXXXXX")
+trap 'rm -rf "$work" "${beside:-}"' EXIT
+failures=0
+fail() { echo "FAIL ($1): $2" >&2; failures=$((failures + 1)); }
+
+windows_path() { "${wine}path" -w "$1" 2>/dev/null || echo "Z:${1//\//\\}"; }
+favourites=$(windows_path "$source/tests/fixtures/favourites-ascii")
+"$wine" reg delete 'HKCU\Software\Linkmere' /f >/dev/null 2>&1
+
+# run <program> <arguments...>: sets status; standard output and error in
+# $work/out and $work/err, with Windows' line ends.
+run() {
+  (cd "$work" && timeout 120 "$wine" "$@" >"$work/out" 2>"$work/err")
+  status=$?
+}
+# expect <case> <status> [<standard error>]
+expect() {
+  [ "$status" -eq "$2" ] || fail "$1" "status $status, not $2; standard error: $(cat "$work/err")"
+  if [ $# -ge 3 ] && [ -z "$3" ]; then
+    [ -s "$work/err" ] && fail "$1" "standard error: $(cat "$work/err")"
+  elif [ $# -ge 3 ]; then
+    printf '%s\r\n' "$3" | cmp -s - "$work/err" || fail "$1" "standard error: $(cat "$work/err")"
+  fi
+}
+without_moment() {
+  sed -E 's| at [0-9]{2}:[0-9]{2} on [0-9]{1,2} [A-Z][a-z]+ [0-9]{4}</I><HR></P>| at {moment}</I><HR></P>|' "$1"
+}
+sed "s/{version}/$version_text/" "$source/tests/fixtures/favourites-ascii.htm" >"$work/kept.htm"
+same_as_kept() { cmp -s <(without_moment "$work/kept.htm") <(without_moment "$1"); }
+
+kept_choices=(--title "Ann's Links & More" --types web,ftp,file,other --target frame:main --root --subfolders
+  --show-addresses --folder Computing --folder "news & sport" --folder Travel)
+
+run "$program" --create --favourites "$favourites" -o page.htm "${kept_choices[@]}"
+expect "the kept page" 0 ""
+[ -s "$work/out" ] && fail "the kept page" "standard output: $(cat "$work/out")"
+same_as_kept "$work/page.htm" || fail "the kept page" "$(diff <(without_moment "$work/kept.htm") <(without_moment "$work/page.htm") | head -20)"
+grep -q ' at {moment}</I>' <(without_moment "$work/page.htm") || fail "the kept page" "no time and date in the footer"
+
+# --save keeps the choices in the registry; a run with none given uses them.
+run "$program" --create --favourites "$favourites" -o stored.htm "${kept_choices[@]}" --save
+expect "--save" 0 ""
+"$wine" reg query 'HKCU\Software\Linkmere\Defaults' /v Title >"$work/reg" 2>&1
+grep -q "Title *REG_SZ *Ann's Links & More" "$work/reg" || fail "--save" "the title in the registry: $(cat "$work/reg")"
+"$wine" reg query 'HKCU\Software\Linkmere\Folders' /v Unticked >"$work/reg" 2>&1
+grep -q "Unticked *REG_SZ *n" "$work/reg" || fail "--save" "the unticked folder in the registry: $(cat "$work/reg")"
+rm -f "$work/stored.htm"
+run "$program" --create --favourites "$favourites"
+expect "the stored choices" 0 ""
+same_as_kept "$work/stored.htm" || fail "the stored choices" "the page differs from the kept one"
+
+run "$program" --list-folders --favourites "$favourites"
+expect "--list-folders" 0 ""
+printf 'y\tComputing\r\ny\tnews & sport\r\ny\tTravel\r\nn\tUnticked\r\n' | cmp -s - "$work/out" ||
+  fail "--list-folders" "standard output: $(cat "$work/out")"
+
+# The default page: beside the program only inside the profile folder,
+# otherwise in the profile folder itself.
+"$wine" reg delete 'HKCU\Software\Linkmere' /f >/dev/null 2>&1
+profile=$("$wine" cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')
+profile_unix=$("${wine}path" -u "$profile" 2>/dev/null)
+if [ -z "$profile_unix" ] || [ ! -d "$profile_unix" ]; then
+  fail "default page" "no profile folder: '$profile'"
+else
+  rm -f "$profile_unix/Favourites.htm"
+  run "$program" --create --favourites "$favourites" --quiet
+  expect "default page outside the profile" 0 ""
+  [ -s "$profile_unix/Favourites.htm" ] || fail "default page outside the profile" "no page in $profile"
+  rm -f "$profile_unix/Favourites.htm"
+  beside="$profile_unix/Linkmere test $$"
+  mkdir -p "$beside" && cp "$program" "$beside/"
+  run "$beside/$(basename "$program")" --create --favourites "$favourites"
+  expect "default page inside the profile" 0 ""
+  [ -s "$beside/Favourites.htm" ] || fail "default page inside the profile" "no page beside the program"
+  [ -e "$profile_unix/Favourites.htm" ] && fail "default page inside the profile" "a page in $profile"
+fi
+
+# The exit statuses.
+run "$program" --create --frobnicate
+expect "usage error" 2 "linkmere-cli: unknown option '--frobnicate'"$'\r\n'"Try 'linkmere-cli --help' for more information."
+run "$program"
+expect "no option" 2 "linkmere-cli: nothing to do: give --create or --list-folders"$'\r\n'"Try 'linkmere-cli --help' for more information."
+run "$program" --create --favourites "$favourites" -o refused.htm --title "   "
+expect "refused title" 2 "linkmere-cli: You haven't specified a title for the page."
+run "$program" --create --favourites "$(windows_path "$work/missing")"
+expect "missing favourites" 2 "linkmere-cli: The specified folder doesn't exist."
+run "$program" --create --favourites "$favourites" -o none.htm --no-root --no-subfolders --folder Travel --types ftp
+expect "nothing matched" 3 "linkmere-cli: No favourites were found matching the specified criteria."
+mkdir "$work/folder.htm"
+run "$program" --create --favourites "$favourites" -o folder.htm
+expect "failed write" 1
+grep -q "^linkmere-cli: The following error occurred while creating the favourites page:" "$work/err" ||
+  fail "failed write" "standard error: $(cat "$work/err")"
+for page in refused.htm none.htm; do [ -e "$work/$page" ] && fail "$page" "a page was written"; done
+leftovers=$(find "$work" -maxdepth 1 -newer "$work/kept.htm" ! -name out ! -name err ! -name reg ! -name folder.htm \
+  ! -name page.htm ! -name stored.htm ! -path "$work")
+[ -n "$leftovers" ] && fail "failed write" "left behind: $leftovers"
+
+run "$program" --help
+expect "--help" 0 ""
+[ "$(head -n 1 "$work/out" | tr -d '\r')" = "Usage: linkmere-cli [--help | --version]" ] ||
+  fail --help "first line: $(head -n 1 "$work/out")"
+
+[ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
+echo "linkmere-cli.exe: the kept page, the stored choices, the default page and the exit statuses"
