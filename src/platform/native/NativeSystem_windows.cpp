@@ -102,7 +102,16 @@ std::string NativeFiles::SystemTextAsUtf8(std::string_view text) {
   return utf8.empty() ? std::string(text) : utf8;
 }
 
-std::string NativeShell::HomeFolder() { return EnvironmentText("USERPROFILE"); }
+// The profile folder as the shell keeps it: USERPROFILE may be missing or
+// changed in the environment the program was started with, and an empty
+// home would put the default page at the root of the current drive.
+std::string NativeShell::HomeFolder() {
+  char folder[MAX_PATH] = {};
+  if (::SHGetFolderPathA(nullptr, CSIDL_PROFILE, nullptr, SHGFP_TYPE_CURRENT, folder) == S_OK && folder[0]) {
+    return folder;
+  }
+  return EnvironmentText("USERPROFILE");
+}
 
 std::string NativeShell::FavouritesFolder() {
   std::string folder;

@@ -6,6 +6,7 @@
 #include "platform/native/NativeShell.h"
 #include "platform/native/ProgramFolder_windows.h"
 #include "platform/native/Win32_windows.h"
+#include "settings/Choices.h"
 #include "shared/Text.h"
 #include "support/unattended/Unattended.h"
 
@@ -35,6 +36,20 @@ TEST_F(WindowsSystem, FavouritesAreTheUsersFavoritesFolder) {
   EXPECT_TRUE(SameLetters(favourites, "C:\\users\\" + UserName() + "\\Favorites")) << favourites;
   EXPECT_EQ(favourites, JoinPath(native.HomeFolder(), "Favorites"));
   EXPECT_TRUE(platform.files.EntryExists(favourites)) << favourites;
+}
+
+// The environment a program starts with may lack USERPROFILE or say
+// something else; the profile folder is the shell's.
+TEST_F(WindowsSystem, HomeIsTheProfileFolderWhateverTheEnvironmentSays) {
+  const std::string profile = "C:\\users\\" + UserName();
+  EXPECT_TRUE(SameLetters(native.HomeFolder(), profile)) << native.HomeFolder();
+  const std::string saved = native.HomeFolder();
+  for (const char* environment : {"C:\\elsewhere", static_cast<const char*>(nullptr)}) {
+    ::SetEnvironmentVariableA("USERPROFILE", environment);
+    EXPECT_EQ(native.HomeFolder(), saved) << (environment ? environment : "(unset)");
+    EXPECT_EQ(LoadChoices(platform).fileName, JoinPath(saved, "Favourites.htm"));
+  }
+  ::SetEnvironmentVariableA("USERPROFILE", saved.c_str());
 }
 
 TEST_F(WindowsSystem, ProgramFolderHoldsTheRunningProgram) {
