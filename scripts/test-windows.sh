@@ -1,27 +1,30 @@
 #!/usr/bin/env bash
-# The Windows side: cross-builds the core, the Windows platform files and the
-# core's tests as 64-bit Windows programs with mingw-w64, and runs the tests
-# under Wine in a fresh Wine prefix that is removed afterwards. Installs the
-# cross-compiler and Wine when they are missing; when they cannot be had it
-# says so and skips (exit 0). A failing build or test fails.
+# The Windows side: cross-builds the core, the Windows platform files, the
+# programs, their tests and the setup file as 64-bit Windows programs with
+# mingw-w64 and NSIS, and runs the tests under Wine in a fresh Wine prefix
+# that is removed afterwards. Installs the cross-compiler, Wine and NSIS when
+# they are missing; when they cannot be had it says so and skips (exit 0). A
+# failing build or test fails.
 # Usage: scripts/test-windows.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-windows}
 
-packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+# nsis: makensis, for the setup file.
+packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest nsis)
 have_tools() {
   command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null &&
-    [ -f /usr/src/googletest/CMakeLists.txt ]
+    [ -f /usr/src/googletest/CMakeLists.txt ] && command -v makensis >/dev/null
 }
 if ! have_tools && { ! scripts/install-deps.sh "${packages[@]}" || ! have_tools; }; then
-  echo "Windows tests SKIPPED: the mingw-w64 cross-compiler or Wine could not be installed."
+  echo "Windows tests SKIPPED: the mingw-w64 cross-compiler, Wine or NSIS could not be installed."
   exit 0
 fi
 
-echo "Windows: cross-building the core and its tests in $build_dir"
+# LINKMERE_GUI=ON: the programs, which on Windows use no Qt.
+echo "Windows: cross-building the core, the programs, the setup file and the tests in $build_dir"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" -DLINKMERE_GUI=OFF -DLINKMERE_WERROR=ON >/dev/null
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" -DLINKMERE_GUI=ON -DLINKMERE_WERROR=ON >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 # A prefix of our own, no display, no debugging chatter, and no offer to

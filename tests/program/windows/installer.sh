@@ -9,7 +9,9 @@ set -uo pipefail
 wine=$1 setup=$2 with_window=$3 source=$4 version=$5
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/linkmere-setup.XXXXXX")
-export WINEPREFIX
+# Wine's menu builder would put the Start-menu shortcut into this machine's own menus.
+WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
+export WINEPREFIX WINEDLLOVERRIDES
 cleanup() {
   "${wine}server" -k 2>/dev/null || true  # this prefix's server only
   rm -rf "$WINEPREFIX"
