@@ -7,13 +7,15 @@
 # Usage: command_line.sh <wine> <linkmere-cli.exe> <source folder> <version text>
 set -uo pipefail
 wine=$1 program=$2 source=$3 version_text=$4
+# Wine's own tools lie beside it.
+winepath=$(dirname "$wine")/winepath
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/linkmere-cli.XXXXXX")
 trap 'rm -rf "$work" "${beside:-}"' EXIT
 failures=0
 fail() { echo "FAIL ($1): $2" >&2; failures=$((failures + 1)); }
 
-windows_path() { "${wine}path" -w "$1" 2>/dev/null || echo "Z:${1//\//\\}"; }
+windows_path() { "$winepath" -w "$1"; }
 favourites=$(windows_path "$source/tests/fixtures/favourites-ascii")
 "$wine" reg delete 'HKCU\Software\Linkmere' /f >/dev/null 2>&1
 
@@ -68,7 +70,7 @@ printf 'y\tComputing\r\ny\tnews & sport\r\ny\tTravel\r\nn\tUnticked\r\n' | cmp -
 # otherwise in the profile folder itself.
 "$wine" reg delete 'HKCU\Software\Linkmere' /f >/dev/null 2>&1
 profile=$("$wine" cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')
-profile_unix=$("${wine}path" -u "$profile" 2>/dev/null)
+profile_unix=$("$winepath" -u "$profile" 2>/dev/null)
 if [ -z "$profile_unix" ] || [ ! -d "$profile_unix" ]; then
   fail "default page" "no profile folder: '$profile'"
 else

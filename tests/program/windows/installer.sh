@@ -7,13 +7,16 @@
 # Usage: installer.sh <wine> <setup.exe> <with window: 0 or 1> <source folder> <version>
 set -uo pipefail
 wine=$1 setup=$2 with_window=$3 source=$4 version=$5
+# Wine's own tools lie beside it.
+winepath=$(dirname "$wine")/winepath
+wineserver=$(dirname "$wine")/wineserver
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/linkmere-setup.XXXXXX")
 # Wine's menu builder would put the Start-menu shortcut into this machine's own menus.
 WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 export WINEPREFIX WINEDLLOVERRIDES
 cleanup() {
-  "${wine}server" -k 2>/dev/null || true  # this prefix's server only
+  "$wineserver" -k 2>/dev/null || true  # this prefix's server only
   rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
@@ -46,8 +49,8 @@ for value in "DisplayName *REG_SZ *Linkmere" "DisplayVersion *REG_SZ *$version" 
 done
 
 profile=$("$wine" cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')
-profile_unix=$("${wine}path" -u "$profile" 2>/dev/null)
-favourites=$("${wine}path" -w "$source/tests/fixtures/favourites-ascii")
+profile_unix=$("$winepath" -u "$profile" 2>/dev/null)
+favourites=$("$winepath" -w "$source/tests/fixtures/favourites-ascii")
 timeout 120 "$wine" 'C:\Program Files\Linkmere\linkmere-cli.exe' --create --favourites "$favourites" \
   >"$WINEPREFIX/out" 2>&1
 status=$?
