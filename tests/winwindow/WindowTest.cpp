@@ -1,26 +1,12 @@
 #include "winwindow/WindowTest.h"
 
-#include <ostream>
 #include <random>
 
 #include "platform/win32/WindowText.h"
+#include "support/WindowFavourites.h"
 #include "winwindow/FolderList.h"
 // After <windows.h>:
 #include <commctrl.h>
-
-namespace linkmere {
-
-void PrintTo(const PageOptions& options, std::ostream* out) {
-  *out << "{types ";
-  for (const bool included : options.linkTypes.included) *out << (included ? 'y' : 'n');
-  *out << ", target " << static_cast<int>(options.target) << " \"" << options.targetFrame << "\", root "
-       << options.includeRoot << ", subfolders " << options.includeSubfolders << ", URLs " << options.showUrls
-       << ", file \"" << options.fileName << "\", title \"" << options.pageTitle << "\", folders";
-  for (const FolderEntry& folder : options.folders) *out << " \"" << folder.name << "\"=" << folder.selected;
-  *out << "}";
-}
-
-}  // namespace linkmere
 
 namespace linkmere::testing {
 
@@ -35,13 +21,7 @@ std::string TestStoreKey() {
 }  // namespace
 
 WindowTest::WindowTest() : store(TestStoreKey()) {
-  favourites = temp.MakeFolder("Favorites");
-  temp.WriteShortcut("Favorites/Root link.url", "http://root.example/");
-  temp.WriteShortcut("Favorites/Alpha/Web.url", "https://alpha.example/?a=1&b=2");
-  temp.WriteShortcut("Favorites/Alpha/Inner/Deep.url", "ftp://deep.example/pub/");
-  temp.WriteShortcut("Favorites/beta & co/Local.url", "file:///tmp/notes.txt");
-  temp.WriteShortcut("Favorites/beta & co/Mail.url", "mailto:me@example.org");
-  temp.MakeFolder("Favorites/Gamma");
+  favourites = MakeWindowFavourites(temp);
   pages = temp.MakeFolder("pages");
 
   fake.favouritesFolder = favourites;

@@ -12,16 +12,10 @@
 #include "platform/win32/RegistryStore.h"
 #include "platform/win32/Win32EventPump.h"
 #include "support/FakePlatform.h"
+#include "support/PageOptionsPrinting.h"
 #include "support/TempFolder.h"
 #include "winwindow/ControlIds.h"
 #include "winwindow/MainForm.h"
-
-namespace linkmere {
-
-// Readable failures for comparisons of the window's choices.
-void PrintTo(const PageOptions& options, std::ostream* out);
-
-}  // namespace linkmere
 
 namespace linkmere::testing {
 
@@ -46,19 +40,12 @@ class TestEvents : public EventPump {
   Win32EventPump queue_;
 };
 
-// A favourites folder, a program folder and a folder for pages in one
-// temporary folder, the settings store in a registry key of the test's own
-// (removed afterwards), and the window over them, driven as a user would:
-// clicks, typed characters and keys through its message queue. The fake
-// platform's clock stands at 5 June 2002, 14:05; its dialogs are scripted.
-//
-// The favourites (addresses as the shortcuts hold them):
-//   Root link.url            http://root.example/
-//   Alpha\Web.url            https://alpha.example/?a=1&b=2
-//   Alpha\Inner\Deep.url     ftp://deep.example/pub/
-//   beta & co\Local.url      file:///tmp/notes.txt
-//   beta & co\Mail.url       mailto:me@example.org
-//   Gamma\                   (empty)
+// A favourites folder (support/WindowFavourites.h), a program folder and a
+// folder for pages in one temporary folder, the settings store in a
+// registry key of the test's own (removed afterwards), and the window over
+// them, driven as a user would: clicks, typed characters and keys through
+// its message queue. The fake platform's clock stands at 5 June 2002,
+// 14:05; its dialogs are scripted.
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest();
