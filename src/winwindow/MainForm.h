@@ -89,7 +89,6 @@ class MainForm : public RunHost {
   void RequestCancel();
   void OpenHomePage();
   void CreatePage();
-  void RunPageCreation(const PageOptions& choices);
   void DrawProgress();
   void EnableSelectButtons(bool editing);
 
