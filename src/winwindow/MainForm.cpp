@@ -114,6 +114,11 @@ LRESULT MainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       OnClose();
       return 0;
+    case WM_ENDSESSION:
+      // Windows is shutting down or the user logs off: the process ends
+      // without a close, so the choices are kept now.
+      if (wParam != FALSE) SaveChoices(platform_.store, ReadOptions());
+      return 0;
     default:
       break;
   }

@@ -8,6 +8,7 @@
 #include "winwindow/Dpi.h"
 #include "winwindow/FolderList.h"
 #include "winwindow/Screenshot.h"
+#include "winwindow/ThreadWindows.h"
 #include "winwindow/WindowTest.h"
 // After <windows.h>:
 #include <commctrl.h>
@@ -185,6 +186,13 @@ TEST_F(MainFormTest, EnterNeverPressesCreateOrExit) {
     PressKey(VK_RETURN);
     HandleMessages();
   }
+  // Reached by Tab, which the dialog manager handles: it would let Enter press the button.
+  ::SetFocus(Get(control::chkShowURLs));
+  PressKey(VK_TAB);
+  HandleMessages();
+  ASSERT_EQ(::GetFocus(), Get(control::cmdCreate));
+  PressKey(VK_RETURN);
+  HandleMessages();
   EXPECT_TRUE(fake.dialogs.Messages().empty());
   EXPECT_FALSE(fs::exists(JoinPath(fake.programFolder, "Favourites.htm")));
   EXPECT_TRUE(form->IsOpen());
@@ -222,20 +230,13 @@ TEST_F(MainFormTest, TheWebLabelOpensTheProjectSiteAndSaysWhenTheBrowserFails) {
   EXPECT_EQ(fake.dialogs.Messages()[0].buttons, MessageButtons::Ok);
 }
 
-// The tooltip window of the form, and the text it holds for a control.
+// The text that the form's tooltips hold for a control.
 std::string TooltipOf(HWND form, HWND control) {
   HWND tooltips = nullptr;
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      [](HWND window, LPARAM found) -> BOOL {
-        char name[64] = {};
-        ::GetClassNameA(window, name, sizeof name);
-        if (std::string_view(name) != TOOLTIPS_CLASSA) return TRUE;
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&tooltips));
-  if (tooltips == nullptr || ::GetWindow(tooltips, GW_OWNER) != form) return "(no tooltips)";
+  for (const HWND window : ThreadWindows(TOOLTIPS_CLASSA)) {
+    if (::GetWindow(window, GW_OWNER) == form) tooltips = window;
+  }
+  if (tooltips == nullptr) return "(no tooltips)";
   char text[256] = {};
   TOOLINFOA tool{};
   tool.cbSize = sizeof tool;
@@ -332,6 +333,15 @@ TEST_F(MainFormTest, ClosingByExitOrByTheCloseBoxSavesEveryChoice) {
   }
 }
 
+// The process ends after this without a close.
+TEST_F(MainFormTest, TheEndOfTheSessionSavesEveryChoice) {
+  Start();
+  SetText(control::txtTitle, "Saved at log-off");
+  ::SendMessageA(form->Handle(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_EQ(store.StoreGet("Defaults", "Title", ""), "Saved at log-off");
+  EXPECT_EQ(store.StoreGet("Folders", "Alpha", ""), "y");
+}
+
 TEST_F(MainFormTest, EscDuringARunCancelsIt) {
   Start();
   SetText(control::txtFilename, pages + "\\page.htm");
@@ -366,13 +376,26 @@ TEST_F(MainFormTest, ClosingDuringARunCancelsItAndThenClosesAndSaves) {
   EXPECT_EQ(store.StoreGet("Defaults", "Title", ""), "Closed while busy");
 }
 
-// Seen as a user sees it: the window on the virtual screen, a folder with
-// "&" in its name in the list, saved into the build folder to be looked at.
-TEST_F(MainFormTest, ScreenshotOfTheWindow) {
-  temp.MakeFolder("Favorites/News & Weather");
+// Seen as a user sees it: the window on the virtual screen with a folder
+// named with "&" in the list, and again while a run walks that folder,
+// saved into the build folder to be looked at.
+TEST_F(MainFormTest, ScreenshotsOfTheWindowEditingAndBusy) {
+  temp.WriteShortcut("Favorites/News & Weather/Forecast.url", "http://weather.example/");
+  const std::string editing = LINKMERE_SCREENSHOT;
+  const std::string busy = ReplaceAll(editing, ".bmp", "-busy.bmp");
   Start();
-  ASSERT_TRUE(SaveScreenshot(form->Handle(), LINKMERE_SCREENSHOT));
-  EXPECT_GT(fs::file_size(LINKMERE_SCREENSHOT), 512u * 351u);
+  ASSERT_TRUE(SaveScreenshot(form->Handle(), editing));
+  EXPECT_GT(fs::file_size(editing), 512u * 351u);
+
+  bool busyShot = false;
+  events.onPump = [&] {
+    // Each folder's name is drawn when it comes, as the last one was drawn long enough before.
+    ::Sleep(20);
+    if (Text(control::lblCurFolder) == "News & Weather") busyShot = SaveScreenshot(form->Handle(), busy);
+  };
+  fake.dialogs.Answer(MessageAnswer::No);
+  Click(control::cmdCreate);
+  EXPECT_TRUE(busyShot);
 }
 
 }  // namespace

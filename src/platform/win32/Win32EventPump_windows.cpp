@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/native/Win32_windows.h"
 #include "platform/win32/Win32EventPump.h"
@@ -8,10 +9,25 @@ namespace linkmere {
 
 namespace {
 
+bool IsDialog(HWND window) {
+  char name[16] = {};
+  ::GetClassNameA(window, name, sizeof name);
+  return std::string_view(name) == "#32770";
+}
+
+// A window that is no dialog has no default button, and Enter goes to its
+// focused control: given to the dialog manager, Enter would press a button
+// that the Tab key had reached.
+bool ForDialogManager(const MSG& message, HWND topLevel) {
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) return IsDialog(topLevel);
+  return true;
+}
+
 void Dispatch(MSG& message) {
   if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
     const HWND topLevel = ::GetAncestor(message.hwnd, GA_ROOT);
-    if (topLevel != nullptr && ::IsDialogMessageA(topLevel, &message)) return;
+    if (topLevel != nullptr && ForDialogManager(message, topLevel) && ::IsDialogMessageA(topLevel, &message))
+      return;
   }
   ::TranslateMessage(&message);
   ::DispatchMessageA(&message);
