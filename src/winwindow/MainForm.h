@@ -65,6 +65,7 @@ class MainForm : public RunHost {
   HWND MakeControl(const char* className, int id, const char* text, DWORD style, int left, int top, int width,
                    int height, DWORD extendedStyle = 0);
   void SizeToText(int id, bool rightAligned = false);
+  void GiveWayTo(HWND upper, HWND lower) const;
   void CentreOnScreen();
 
   // MainFormPaint.cpp

@@ -129,6 +129,27 @@ void MainForm::BuildTargetFrame() {
   MakeControl("BUTTON", control::optTarget(3), "In the frame:", BS_AUTORADIOBUTTON, x + 240, y + 1020, 1215,
               255);
   MakeControl("EDIT", control::txtTargetFrame, "", TextBox, x + 1440, y + 1020, 975, 285, WS_EX_CLIENTEDGE);
+  for (int i = 0; i < LinkTargetCount; ++i)
+    GiveWayTo(Control(control::optTarget(i)), Control(control::txtTargetFrame));
+}
+
+// The table's places overlap by a pixel here and there. The control made
+// first lies on top (its order is the focus order too): where it covers
+// the frame of a text box, it gives that part up, so that the box is whole.
+void MainForm::GiveWayTo(HWND upper, HWND lower) const {
+  RECT upperPlace{};
+  RECT lowerPlace{};
+  RECT overlap{};
+  ::GetWindowRect(upper, &upperPlace);
+  ::GetWindowRect(lower, &lowerPlace);
+  if (!::IntersectRect(&overlap, &upperPlace, &lowerPlace)) return;
+  ::OffsetRect(&overlap, -upperPlace.left, -upperPlace.top);
+  const HRGN visible =
+      ::CreateRectRgn(0, 0, upperPlace.right - upperPlace.left, upperPlace.bottom - upperPlace.top);
+  const HRGN covered = ::CreateRectRgn(overlap.left, overlap.top, overlap.right, overlap.bottom);
+  ::CombineRgn(visible, visible, covered, RGN_DIFF);
+  ::DeleteObject(covered);
+  ::SetWindowRgn(upper, visible, FALSE);  // the window owns the region from now on
 }
 
 // Typing is limited; text the program puts in the boxes is never cut.

@@ -91,6 +91,16 @@ TEST_F(MainFormTest, WindowAndControlsSitWhereTheTableOfTwipsPutsThem) {
       {control::lblCurFolder, Twips(120, 4980, 6420, 195)},
   };
   for (const auto& [id, place] : places) EXPECT_EQ(PlaceOf(Get(id)), place) << "control " << id;
+  // The frame name's box lies partly under two option buttons, which give its frame way.
+  const Place box = PlaceOf(Get(control::txtTargetFrame));
+  for (const int option : {control::optTarget(2), control::optTarget(3)}) {
+    const Place place = PlaceOf(Get(option));
+    const HRGN shape = ::CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(::GetWindowRgn(Get(option), shape), ERROR) << "option " << option;
+    EXPECT_FALSE(::PtInRegion(shape, box.left - place.left, box.top - place.top)) << "option " << option;
+    EXPECT_TRUE(::PtInRegion(shape, 0, 0)) << "option " << option;
+    ::DeleteObject(shape);
+  }
   // A right-aligned label sized to its text keeps its right edge next to its box.
   EXPECT_EQ(PlaceOf(Get(control::lblFilename)).right, Twips(3000 + 195, 0, 720, 0).right);
   EXPECT_EQ(PlaceOf(Get(control::lblInfo(1))).left, Twips(270, 0, 0, 0).left);
