@@ -11,10 +11,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-windows}
 
-packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest xvfb)
+# xvfb-run needs xauth, which Debian only recommends.
+packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest xvfb xauth)
 have_tools() {
   command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null &&
-    [ -f /usr/src/googletest/CMakeLists.txt ] && command -v xvfb-run >/dev/null
+    [ -f /usr/src/googletest/CMakeLists.txt ] && command -v xvfb-run >/dev/null && command -v xauth >/dev/null
 }
 if ! have_tools && { ! scripts/install-deps.sh "${packages[@]}" || ! have_tools; }; then
   echo "Windows tests SKIPPED: the mingw-w64 cross-compiler, Wine or Xvfb could not be installed."
