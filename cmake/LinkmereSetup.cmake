@@ -3,7 +3,7 @@
 # built here. Provides the target linkmere-setup, built with everything when
 # makensis is at hand.
 
-if(NOT WIN32 OR NOT TARGET linkmere-cli)
+if(NOT WIN32 OR NOT TARGET linkmere-cli OR NOT TARGET linkmere-window)
   return()
 endif()
 
@@ -16,12 +16,8 @@ endif()
 set(LINKMERE_SETUP "${PROJECT_BINARY_DIR}/linkmere-${PROJECT_VERSION}-setup.exe")
 set(setup_script "${PROJECT_SOURCE_DIR}/installer/linkmere.nsi")
 set(setup_defines "-DVERSION=${PROJECT_VERSION}" "-DCLI_EXE=$<TARGET_FILE:linkmere-cli>"
-  "-DOUTFILE=${LINKMERE_SETUP}")
-set(setup_programs linkmere-cli)
-if(TARGET linkmere-window)
-  list(APPEND setup_defines "-DWINDOW_EXE=$<TARGET_FILE:linkmere-window>")
-  list(APPEND setup_programs linkmere-window)
-endif()
+  "-DWINDOW_EXE=$<TARGET_FILE:linkmere-window>" "-DOUTFILE=${LINKMERE_SETUP}")
+set(setup_programs linkmere-cli linkmere-window)
 
 add_custom_command(OUTPUT "${LINKMERE_SETUP}"
   COMMAND ${LINKMERE_MAKENSIS} -V2 -NOCD ${setup_defines} "${setup_script}"

@@ -13,10 +13,12 @@ function(linkmere_warnings target)
   if(MSVC)
     target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${LINKMERE_WERROR}>:/WX>)
   else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+    set(warnings -Wall -Wextra -Wpedantic -Wshadow
       -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
       -Wconversion -Wsign-conversion -Wnull-dereference -Wformat=2
       $<$<BOOL:${LINKMERE_WERROR}>:-Werror>)
+    # C++ only: a Windows target's resource script goes to windres.
+    target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${warnings}>")
   endif()
 endfunction()
 

@@ -6,16 +6,15 @@
 ; command line:
 ;   VERSION       the program's version, "1.1.0"
 ;   CLI_EXE       the path of linkmere-cli.exe
-;   WINDOW_EXE    the path of Linkmere.exe, the window (left out while a
-;                 build has no window)
+;   WINDOW_EXE    the path of Linkmere.exe, the window
 ;   OUTFILE       the setup file to write
 
 Unicode true
 ; 64-bit, so that the setup runs where only 64-bit programs can.
 Target amd64-unicode
 
-!ifndef VERSION | CLI_EXE | OUTFILE
-  !error "Define VERSION, CLI_EXE and OUTFILE (the build does)."
+!ifndef VERSION | CLI_EXE | WINDOW_EXE | OUTFILE
+  !error "Define VERSION, CLI_EXE, WINDOW_EXE and OUTFILE (the build does)."
 !endif
 
 !define APP "Linkmere"
@@ -57,10 +56,8 @@ FunctionEnd
 Section "${APP}"
   SetOutPath "$INSTDIR"
   File "/oname=linkmere-cli.exe" "${CLI_EXE}"
-!ifdef WINDOW_EXE
   File "/oname=Linkmere.exe" "${WINDOW_EXE}"
   CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\Linkmere.exe"
-!endif
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP}"
@@ -69,9 +66,7 @@ Section "${APP}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
-!ifdef WINDOW_EXE
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Linkmere.exe"
-!endif
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd

@@ -2,7 +2,8 @@
 # The Windows side: cross-builds the core, the Windows platform files, the
 # programs, their tests and the setup file as 64-bit Windows programs with
 # mingw-w64 and NSIS, and runs the tests under Wine in a fresh Wine prefix
-# that is removed afterwards. Installs the cross-compiler, Wine and NSIS when
+# that is removed afterwards: the window's on a virtual display (Xvfb), the
+# others without one. Installs the cross-compiler, Wine, NSIS and Xvfb when
 # they are missing; when they cannot be had it says so and skips (exit 0). A
 # failing build or test fails.
 # Usage: scripts/test-windows.sh [build folder]
@@ -10,14 +11,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-windows}
 
-# nsis: makensis, for the setup file.
-packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest nsis)
+# nsis: makensis, for the setup file; xvfb-run needs xauth, which Debian
+# only recommends.
+packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest nsis xvfb xauth)
 have_tools() {
   command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null &&
-    [ -f /usr/src/googletest/CMakeLists.txt ] && command -v makensis >/dev/null
+    [ -f /usr/src/googletest/CMakeLists.txt ] && command -v makensis >/dev/null &&
+    command -v xvfb-run >/dev/null && command -v xauth >/dev/null
 }
 if ! have_tools && { ! scripts/install-deps.sh "${packages[@]}" || ! have_tools; }; then
-  echo "Windows tests SKIPPED: the mingw-w64 cross-compiler, Wine or NSIS could not be installed."
+  echo "Windows tests SKIPPED: the mingw-w64 cross-compiler, Wine, NSIS or Xvfb could not be installed."
   exit 0
 fi
 
@@ -27,10 +30,10 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" -DLINKMERE_GUI=ON -DLINKMERE_WERROR=ON >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"
 
-# A prefix of our own, no display, no debugging chatter, and no offer to
-# fetch Wine's Mono or Gecko.
+# A prefix of our own, no display, no debugging chatter, no offer to fetch
+# Wine's Mono or Gecko, and nothing put into the desktop's menus.
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/linkmere-wine.XXXXXX")
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 cleanup() {
   wineserver -k 2>/dev/null || true  # this prefix's server only
@@ -40,4 +43,16 @@ trap cleanup EXIT
 
 echo "Windows: running the tests under Wine"
 wine cmd /c exit >/dev/null 2>&1  # creates the prefix before the first test is timed
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --label-exclude display
+
+# Wine's controls need a display. Wine draws the windows' frames itself, as
+# Windows does, since no window manager runs there. The prefix's Wine
+# started without a display: it goes, so that the window tests' Wine starts
+# afresh on the virtual one.
+echo "Windows: running the window tests under Wine on a virtual display"
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+wineserver -k 2>/dev/null || true
+wineserver -w
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  ctest --test-dir "$build_dir" --output-on-failure --label-regex display --timeout 300
+echo "Windows: the window's screenshot is $build_dir/linkmere-window.bmp"

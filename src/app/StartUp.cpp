@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/FavouritesExample.h"
 #include "settings/Choices.h"
 #include "shared/Text.h"
 
@@ -12,7 +13,7 @@ namespace {
 // The answer exactly as typed; nothing typed, or the box cancelled, ends the
 // program at once with nothing saved.
 std::string AskForFavouritesFolder(const Platform& platform) {
-  const std::string example = JoinPath(platform.shell.HomeFolder(), "Favorites");
+  const std::string example = FavouritesFolderExample(platform.shell);
   std::string answer = platform.dialogs.PromptText(
       "Cannot find the favourites folder. Please enter the name of the folder containing the favourites list "
       "(for example, " +

@@ -13,15 +13,13 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "app/CreateCommand.h"
-#include "app/CreateRun.h"
 #include "app/Documents.h"
+#include "app/WindowCreateCommand.h"
 #include "platform/qt/QtText.h"
 #include "settings/Choices.h"
 #include "shared/AppIdentity.h"
 #include "window/FolderItems.h"
 #include "window/LinkLabel.h"
-#include "window/ProgressFirstDialogs.h"
 
 // The resources live in a static library: their registration must be pulled in by name.
 static void InitialiseResources() { Q_INIT_RESOURCE(linkmere); }
@@ -128,37 +126,22 @@ void MainForm::RequestCancel() {
 
 void MainForm::OpenHomePage() { OpenDocument(platform_, HomePageUrl); }
 
-// The checks decide; the window writes back the title and the file name
-// as far as they were normalised, shows a refusal, and runs.
+// The checks and the run are the core's; while they are on the stack a
+// close counts as Cancel, and the window closes once they have returned.
 void MainForm::CreatePage() {
-  AskingAnswerer answerer(platform_);
-  const CreateDecision decision = CheckCreateCommand(platform_.files, ReadOptions(), answerer);
-  txtTitle_->setText(ToQt(decision.choices.pageTitle));
-  txtFilename_->setText(ToQt(decision.choices.fileName));
-  switch (decision.outcome) {
-    case CreateDecision::Outcome::Refused:
-      ShowRefusal(platform_.dialogs, decision.refusal);
-      return;
-    case CreateDecision::Outcome::Stopped:
-      return;
-    case CreateDecision::Outcome::Accepted:
-      RunPageCreation(decision.choices);
-      return;
-  }
-}
-
-void MainForm::RunPageCreation(const PageOptions& choices) {
   {
     runOnStack_ = true;
     struct RunEnds {
       MainForm& form;
       ~RunEnds() { form.runOnStack_ = false; }
     } runEnds{*this};
-    ProgressFirstDialogs dialogs(platform_.dialogs, [this] { DrawProgress(); });
-    const Platform runPlatform{platform_.files, platform_.output, platform_.store, dialogs,
-                               platform_.shell, platform_.clock,  platform_.events};
-    RunCreate(runPlatform, *this, favouritesRoot_, choices);
-    DrawProgress();
+    CarryOutCreateCommand(
+        platform_, *this, favouritesRoot_, ReadOptions(),
+        [this](const PageOptions& normalised) {
+          txtTitle_->setText(ToQt(normalised.pageTitle));
+          txtFilename_->setText(ToQt(normalised.fileName));
+        },
+        [this] { DrawProgress(); });
   }
   if (closeWhenRunEnds_) {
     closeWhenRunEnds_ = false;

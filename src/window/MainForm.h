@@ -76,7 +76,6 @@ class MainForm : public QWidget, public RunHost {
 
   void EnableSelectButtons(bool editing);
   void CreatePage();
-  void RunPageCreation(const PageOptions& choices);
   void DrawProgress();
 
   // Handlers

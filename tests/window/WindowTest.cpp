@@ -6,17 +6,12 @@
 #include <QTest>
 
 #include "platform/qt/QtText.h"
+#include "support/WindowFavourites.h"
 
 namespace linkmere::testing {
 
 WindowTest::WindowTest() {
-  favourites = temp.MakeFolder("Favorites");
-  temp.WriteShortcut("Favorites/Root link.url", "http://root.example/");
-  temp.WriteShortcut("Favorites/Alpha/Web.url", "https://alpha.example/?a=1&b=2");
-  temp.WriteShortcut("Favorites/Alpha/Inner/Deep.url", "ftp://deep.example/pub/");
-  temp.WriteShortcut("Favorites/beta & co/Local.url", "file:///tmp/notes.txt");
-  temp.WriteShortcut("Favorites/beta & co/Mail.url", "mailto:me@example.org");
-  temp.MakeFolder("Favorites/Gamma");
+  favourites = MakeWindowFavourites(temp);
   pages = temp.MakeFolder("pages");
 
   platform.favouritesFolder = favourites;

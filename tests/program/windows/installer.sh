@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # The setup file in a fresh Wine prefix of its own: a silent install puts the
-# programs into Program Files, the Start-menu shortcut (when the setup has
-# the window) and the entry of Add or Remove Programs in place; the installed
+# programs into Program Files, the Start-menu shortcut and the entry of Add or Remove Programs in place; the installed
 # linkmere-cli.exe starts and, with no --output, writes its page into the
 # profile folder, never beside itself; a silent uninstall removes them all.
-# Usage: installer.sh <wine> <setup.exe> <with window: 0 or 1> <source folder> <version>
+# Usage: installer.sh <wine> <setup.exe> <source folder> <version>
 set -uo pipefail
-wine=$1 setup=$2 with_window=$3 source=$4 version=$5
+wine=$1 setup=$2 source=$3 version=$4
 # Wine's own tools lie beside it.
 winepath=$(dirname "$wine")/winepath
 wineserver=$(dirname "$wine")/wineserver
@@ -28,8 +27,7 @@ drive_c="$WINEPREFIX/drive_c"
 folder="$drive_c/Program Files/Linkmere"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Linkmere.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Linkmere'
-programs=(linkmere-cli.exe Uninstall.exe)
-[ "$with_window" = 1 ] && programs+=(Linkmere.exe)
+programs=(Linkmere.exe linkmere-cli.exe Uninstall.exe)
 
 timeout 120 "$wine" "$setup" /S
 status=$?
@@ -37,9 +35,7 @@ status=$?
 for program in "${programs[@]}"; do
   [ -f "$folder/$program" ] || fail install "no $program in Program Files"
 done
-if [ "$with_window" = 1 ]; then
-  [ -f "$shortcut" ] || fail install "no Start-menu shortcut"
-fi
+[ -f "$shortcut" ] || fail install "no Start-menu shortcut"
 "$wine" reg query "$uninstall_key" /reg:64 >"$WINEPREFIX/entry" 2>&1 || fail install "no uninstall entry"
 for value in "DisplayName *REG_SZ *Linkmere" "DisplayVersion *REG_SZ *$version" \
   'UninstallString *REG_SZ *"C:\\Program Files\\Linkmere\\Uninstall.exe"$' \
