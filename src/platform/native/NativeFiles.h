@@ -19,6 +19,9 @@ class NativeFiles : public Files {
   std::optional<UnixSeconds> ModificationTime(const std::string& path) override;
   std::optional<std::string> DecodeUtf7(std::string_view encoded) override;
   std::string SystemTextAsUtf8(std::string_view text) override;
+  // Reading is mostly waiting for the disk or the network, so more threads
+  // than cores pay: the number that did best in the benchmark.
+  std::size_t ReadingThreads() const override { return 8; }
 };
 
 }  // namespace linkmere
