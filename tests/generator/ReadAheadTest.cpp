@@ -26,19 +26,18 @@ using testing::NativePath;
 using testing::RecordingHost;
 using testing::RecordingWriter;
 
-// A host that notes in the files' log where the walk saw Cancel.
+// A host that notes in the files' log where the walk shows a folder after
+// it has seen Cancel: the walk then has let the look-ahead know.
 class CancellingHost : public RecordingHost {
  public:
   explicit CancellingHost(GatedFiles& files) : files_(files) {}
-  bool IsCancelRequested() override {
-    if (cancelRequested && !noted_) files_.Note("Cancel seen");
-    noted_ = noted_ || cancelRequested;
-    return cancelRequested;
+  void ShowCurrentFolder(const std::string& text) override {
+    RecordingHost::ShowCurrentFolder(text);
+    if (cancelRequested) files_.Note("Shown after Cancel");
   }
 
  private:
   GatedFiles& files_;
-  bool noted_ = false;
 };
 
 void WriteTree(GatedFiles& files) {
@@ -104,27 +103,26 @@ TEST_F(ReadAheadTest, GivesResultsInTheWalksOrderWhateverOrderTheReadsFinishIn) 
             (std::vector<std::string>{"Link(a, http://a/)", "Link(b, http://b/)", "Link(c, http://c/)"}));
 }
 
-// The threads wait at the gates of Sport and Weather when the walk sees
-// Cancel at Sport; once they are let go, nothing further starts.
+// A thread waits at Weather's gate when the walk sees Cancel at Sport; once
+// it is let go, nothing further starts, neither its listing nor anything else.
 TEST_F(ReadAheadTest, AfterCancelNothingFurtherIsListedOrRead) {
   GatedFiles files(2);
   WriteTree(files);
-  files.Hold("News/Sport");
   files.Hold("News/Weather");
   CancellingHost host(files);
   host.onPump = [&] {
-    if (host.ProgressTexts().back() != "News/Sport" && host.ProgressTexts().back() != "News\\Sport") return;
-    files.WaitUntilHeld(2);
+    if (host.ProgressTexts().back() != NativePath("News/Sport")) return;
+    files.WaitUntilHeld(1);
     host.cancelRequested = true;
   };
   std::vector<std::string> events;
   std::thread walk([&] { events = WalkNews(files, host); });
-  files.WaitUntilStarted("Cancel seen");
+  files.WaitUntilStarted("Shown after Cancel");
   files.OpenGates();
   walk.join();
 
   const std::vector<std::string> log = files.Log();
-  const auto cancelSeen = std::find(log.begin(), log.end(), "Cancel seen");
+  const auto cancelSeen = std::find(log.begin(), log.end(), "Shown after Cancel");
   ASSERT_NE(cancelSeen, log.end());
   std::vector<std::string> startedAfter;
   std::copy_if(cancelSeen + 1, log.end(), std::back_inserter(startedAfter),
@@ -132,6 +130,9 @@ TEST_F(ReadAheadTest, AfterCancelNothingFurtherIsListedOrRead) {
   EXPECT_EQ(startedAfter, std::vector<std::string>{});
   EXPECT_EQ(events, (std::vector<std::string>{"Section(News)", "Link(a, http://a/)", "Link(b, http://b/)",
                                               "Link(c, http://c/)", "End(yes)"}));
+  EXPECT_EQ(host.ProgressTexts(),
+            (std::vector<std::string>{"News", NativePath("News/Back"), NativePath("News/Sport"),
+                                      NativePath("News/Weather")}));
 }
 
 // The run's Retry walks the folder again: everything in it is listed and read
