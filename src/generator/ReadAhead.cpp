@@ -11,9 +11,9 @@ namespace linkmere {
 
 namespace {
 
-// How many listings and readings may be under way or waiting for the walk:
-// enough to keep every thread busy across a few folders, few enough that
-// what waits costs little memory.
+// How many listings and readings may be under way or done and waiting for
+// the walk: enough to keep every thread busy across many folders, few enough
+// that what waits costs little memory.
 constexpr std::size_t LookAheadLimit = 512;
 
 }  // namespace
@@ -46,7 +46,8 @@ ReadAhead::ReadAhead(Files& files, const LinkTypeSet& linkTypes, bool includeSub
       linkTypes_(linkTypes),
       includeSubfolders_(includeSubfolders),
       wantsDates_(wantsDates),
-      threadCount_(files.ReadingThreads()) {}
+      threadCount_(files.ReadingThreads()),
+      scanFrom_(tasks_.end()) {}
 
 ReadAhead::~ReadAhead() {
   {
@@ -79,6 +80,8 @@ void ReadAhead::EndSection() noexcept {
   stopped_ = true;
   taskDone_.wait(lock, [this] { return running_ == 0; });
   tasks_.clear();
+  scanFrom_ = tasks_.end();
+  started_ = 0;
 }
 
 // Threads are made for the first section and serve the whole walk. When the
@@ -103,18 +106,16 @@ void ReadAhead::Serve() {
 
 // The first task no one has started, within the limit of the look-ahead.
 ReadAhead::Tasks::iterator ReadAhead::NextToStart() {
-  if (stopped_) return tasks_.end();
-  std::size_t ahead = 0;
-  for (auto task = tasks_.begin(); task != tasks_.end() && ahead < LookAheadLimit; ++task, ++ahead) {
-    if (task->state == Task::State::Waiting) return task;
-  }
-  return tasks_.end();
+  if (stopped_ || started_ >= LookAheadLimit) return tasks_.end();
+  while (scanFrom_ != tasks_.end() && scanFrom_->state != Task::State::Waiting) ++scanFrom_;
+  return scanFrom_;
 }
 
 // Performs the task with the lock released. `enteredBy`: the walk performs a
 // listing of a folder it has entered, and this is its walk path.
 void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<FolderIdentity>* enteredBy) {
   Task& performed = *task;  // stays in place: only the walk drops tasks, and never one under way
+  if (performed.state == Task::State::Waiting) ++started_;
   performed.state = Task::State::Running;
   ++running_;
   lock.unlock();
@@ -137,7 +138,8 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
     AddFolderTasks(std::next(task), performed.path, performed.listing, performed.level + 1, performed.down);
     workWaiting_.notify_all();
   }
-  taskDone_.notify_all();
+  // The walk waits only for its next task, and for none at the section's end.
+  if (task == tasks_.begin() || running_ == 0) taskDone_.notify_all();
 }
 
 void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy) {
@@ -172,11 +174,13 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
   for (const std::string& name : listing.shortcutFiles) {
     tasks_.insert(before, Task{.kind = Task::Kind::Reading, .path = folderPrefix + name, .level = level});
   }
-  if (!includeSubfolders_) return;
-  for (const std::string& subfolder : listing.subfolders) {
-    tasks_.insert(before,
-                  Task{.kind = Task::Kind::Listing, .path = subfolder, .level = level, .above = walkPath});
+  if (includeSubfolders_) {
+    for (const std::string& subfolder : listing.subfolders) {
+      tasks_.insert(before,
+                    Task{.kind = Task::Kind::Listing, .path = subfolder, .level = level, .above = walkPath});
+    }
   }
+  scanFrom_ = tasks_.begin();  // the new tasks may come before where the threads had got to
 }
 
 // The walk's next task, done: waited for when a thread has it under way,
@@ -231,10 +235,13 @@ void ReadAhead::Stop() {
   stopped_ = true;
 }
 
-// The walk has what it needed of the first task: one more may start.
+// The walk has what it needed of the first task: when the look-ahead was at
+// its limit, one more may start.
 void ReadAhead::DropFront() {
+  const bool started = tasks_.front().state != Task::State::Waiting;
+  if (scanFrom_ == tasks_.begin()) ++scanFrom_;
   tasks_.pop_front();
-  workWaiting_.notify_one();
+  if (started && started_-- == LookAheadLimit) workWaiting_.notify_one();
 }
 
 }  // namespace linkmere

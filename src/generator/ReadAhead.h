@@ -99,6 +99,8 @@ class ReadAhead {
   // The section's listings and readings in the walk's order, from the next
   // one the walk will take.
   Tasks tasks_;
+  Tasks::iterator scanFrom_;  // no task before it waits to be started
+  std::size_t started_ = 0;   // tasks started and not yet taken by the walk
   std::size_t running_ = 0;
   bool stopped_ = false;   // nothing more starts in this section
   bool quitting_ = false;  // the walk is over: the threads end
