@@ -294,8 +294,10 @@ int main(int argc, char** argv) {
       if (!whyNotCold) RegisterCold("cold-" + name, parallelFloor);
     }
     for (const std::size_t threads : runThreads) {
-      Register("run-" + std::to_string(threads) + "-threads/" + n, iterations,
-               [&tree, threads] { RunHeadless(tree, threads); });
+      const std::string name = "run-" + std::to_string(threads) + "-threads/" + n;
+      const auto run = [&tree, threads] { RunHeadless(tree, threads); };
+      Register(name, iterations, run);
+      if (!whyNotCold) RegisterCold("cold-" + name, run);
     }
     if (WindowRunAvailable() && tree.shortcuts == WindowTreeSize) {
       const linkmere::PageOptions options = OptionsForWholeTree(tree.summary, tree.pageFile);
@@ -344,10 +346,15 @@ int main(int argc, char** argv) {
     }
     std::printf("\n");
     for (const std::size_t threads : runThreads) {
-      std::printf("# %zu shortcuts: run reading with %zu threads %.0f ms, over_parallel_floor=%s\n",
-                  tree.shortcuts, threads,
-                  collector.Seconds("run-" + std::to_string(threads) + "-threads/" + n) * 1e3,
-                  Ratio(collector.Seconds("run-" + std::to_string(threads) + "-threads/" + n), warm).c_str());
+      const std::string name = "run-" + std::to_string(threads) + "-threads/" + n;
+      std::printf("# %zu shortcuts: run reading with %zu threads %.0f ms, over_parallel_floor=%s",
+                  tree.shortcuts, threads, collector.Seconds(name) * 1e3,
+                  Ratio(collector.Seconds(name), warm).c_str());
+      if (cold > 0) {
+        std::printf("; cold %.0f ms, cold_over_parallel_floor=%s", collector.Seconds("cold-" + name) * 1e3,
+                    Ratio(collector.Seconds("cold-" + name), cold).c_str());
+      }
+      std::printf("\n");
     }
   }
   if (whyNotCold) std::printf("# cold: not measured: %s\n", whyNotCold->c_str());
