@@ -11,20 +11,26 @@ namespace linkmere {
 
 namespace {
 
-// How many listings and readings may be under way or done and waiting for
-// the walk: enough to keep every thread busy across many folders, few enough
-// that what waits costs little memory.
-constexpr std::size_t LookAheadLimit = 512;
+// How many tasks may be under way or done and waiting for the walk: enough
+// to keep every thread busy across many folders, few enough that what waits
+// costs little memory.
+constexpr std::size_t LookAheadLimit = 256;
+
+// The shortcut files of one folder read by one task: a thread, and the walk
+// waiting for it, hand over a few files at a time rather than each one, while
+// a folder of many files is still read by several threads.
+constexpr std::size_t FilesPerTask = 16;
 
 }  // namespace
 
-// One listing of a folder or reading of a shortcut file.
+// One listing of a folder, or reading of a few of a folder's shortcut files.
 struct ReadAhead::Task {
   enum class Kind { Listing, Reading };
   enum class State { Waiting, Running, Done };
 
   Kind kind;
-  std::string path;
+  std::string path;  // a listing's folder
+  std::vector<std::string> files = {};
   // How far below the section's folder: 1 for its own files and subfolders.
   std::size_t level;
   // A listing's folders from the favourites folder down to the one above it
@@ -37,7 +43,8 @@ struct ReadAhead::Task {
   // to lead back up, or could not be told apart), which lists it itself.
   bool listed = false;
   FolderListing listing = {};
-  ShortcutRead read = {};
+  std::vector<ShortcutRead> reads = {};
+  std::size_t taken = 0;  // reads the walk has taken
   std::exception_ptr failure = nullptr;
 };
 
@@ -123,10 +130,7 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
     if (performed.kind == Task::Kind::Listing) {
       PerformListing(performed, enteredBy);
     } else {
-      performed.read.address = ReadShortcut(files_, performed.path, linkTypes_);
-      if (wantsDates_ && !performed.read.address.empty()) {
-        performed.read.modified = files_.ModificationTime(performed.path);
-      }
+      PerformReading(performed);
     }
   } catch (...) {
     performed.failure = std::current_exception();
@@ -140,6 +144,17 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
   }
   // The walk waits only for its next task, and for none at the section's end.
   if (task == tasks_.begin() || running_ == 0) taskDone_.notify_all();
+}
+
+// Once Cancel is seen no further file is read; the walk takes none of them.
+void ReadAhead::PerformReading(Task& task) {
+  task.reads.reserve(task.files.size());
+  for (const std::string& path : task.files) {
+    if (stopped_) break;
+    ShortcutRead& read = task.reads.emplace_back();
+    read.address = ReadShortcut(files_, path, linkTypes_);
+    if (wantsDates_ && !read.address.empty()) read.modified = files_.ModificationTime(path);
+  }
 }
 
 void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy) {
@@ -171,8 +186,11 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
                                const FolderListing& listing, std::size_t level,
                                const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath) {
   const std::string folderPrefix = JoinPath(folder, "");
-  for (const std::string& name : listing.shortcutFiles) {
-    tasks_.insert(before, Task{.kind = Task::Kind::Reading, .path = folderPrefix + name, .level = level});
+  for (std::size_t first = 0; first < listing.shortcutFiles.size(); first += FilesPerTask) {
+    const auto task =
+        tasks_.insert(before, Task{.kind = Task::Kind::Reading, .path = folder, .files = {}, .level = level});
+    const std::size_t end = std::min(first + FilesPerTask, listing.shortcutFiles.size());
+    for (std::size_t i = first; i < end; ++i) task->files.push_back(folderPrefix + listing.shortcutFiles[i]);
   }
   if (includeSubfolders_) {
     for (const std::string& subfolder : listing.subfolders) {
@@ -199,8 +217,9 @@ ShortcutRead ReadAhead::NextShortcut() {
   Lock lock(mutex_);
   const auto task = WalksNext(lock, nullptr);
   const std::exception_ptr failure = task->failure;
-  ShortcutRead read = std::move(task->read);
-  DropFront();
+  ShortcutRead read;
+  if (task->taken < task->reads.size()) read = std::move(task->reads[task->taken]);
+  if (failure || ++task->taken == task->files.size()) DropFront();
   if (failure) std::rethrow_exception(failure);
   return read;
 }

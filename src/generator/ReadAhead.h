@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -82,6 +83,7 @@ class ReadAhead {
   Tasks::iterator WalksNext(Lock& lock, const std::vector<FolderIdentity>* enteredBy);
   void Perform(Tasks::iterator task, Lock& lock, const std::vector<FolderIdentity>* enteredBy);
   void PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy);
+  void PerformReading(Task& task);
   void AddFolderTasks(Tasks::iterator before, const std::string& folder, const FolderListing& listing,
                       std::size_t level, const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath);
   void DropFront();
@@ -102,8 +104,8 @@ class ReadAhead {
   Tasks::iterator scanFrom_;  // no task before it waits to be started
   std::size_t started_ = 0;   // tasks started and not yet taken by the walk
   std::size_t running_ = 0;
-  bool stopped_ = false;   // nothing more starts in this section
-  bool quitting_ = false;  // the walk is over: the threads end
+  std::atomic<bool> stopped_ = false;  // nothing more starts in this section; set with the lock held
+  bool quitting_ = false;              // the walk is over: the threads end
   std::vector<std::thread> threads_;
 };
 

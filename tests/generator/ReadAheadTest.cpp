@@ -78,24 +78,20 @@ TEST_F(ReadAheadTest, GivesResultsInTheWalksOrderWhateverOrderTheReadsFinishIn) 
   GatedFiles files(4);
   WriteTree(files);
   files.Hold("News/a.url");
-  files.Hold("News/b.url");
-  files.Hold("News/c.url");
   RecordingHost host;
   std::vector<std::string> events;
   std::thread walk([&] { events = WalkNews(files, host); });
-  for (const char* name : {"News/a.url", "News/b.url", "News/c.url"}) files.WaitUntilStarted(name);
-  for (const char* name : {"News/c.url", "News/b.url", "News/a.url"}) {
-    files.Open(name);
-    files.WaitUntilFinished(name);
-  }
+  // The first file waits until files deep in the folder's subfolders are read.
+  for (const char* name : {"News/Sport/Deep/d.url", "News/Weather/w.url"}) files.WaitUntilFinished(name);
+  files.OpenGates();
   walk.join();
 
   const std::vector<std::string> log = files.Log();
   const auto finished = [&](const std::string& name) {
     return std::find(log.begin(), log.end(), "Finished ReadFileStart " + name) - log.begin();
   };
-  EXPECT_LT(finished("News/c.url"), finished("News/b.url"));
-  EXPECT_LT(finished("News/b.url"), finished("News/a.url"));
+  EXPECT_LT(finished("News/Sport/Deep/d.url"), finished("News/a.url"));
+  EXPECT_LT(finished("News/Weather/w.url"), finished("News/a.url"));
   EXPECT_EQ(events, oneByOne);
   EXPECT_EQ(host.calls, inlineHost.calls);
   ASSERT_GE(oneByOne.size(), 4u);
