@@ -171,7 +171,7 @@ void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* en
       return;
     }
     if (std::find(task.above->begin(), task.above->end(), identity) != task.above->end()) return;
-    if (IsStopped()) return;
+    if (stopped_) return;
     auto down = std::make_shared<std::vector<FolderIdentity>>(*task.above);
     down->push_back(identity);
     task.down = std::move(down);
@@ -242,11 +242,6 @@ void ReadAhead::SkipSubfolder() {
     taskDone_.wait(lock, [this] { return tasks_.front().state != Task::State::Running; });
     DropFront();
   } while (!tasks_.empty() && tasks_.front().level > level);
-}
-
-bool ReadAhead::IsStopped() {
-  const Lock lock(mutex_);
-  return stopped_;
 }
 
 void ReadAhead::Stop() {

@@ -87,7 +87,6 @@ class ReadAhead {
   void AddFolderTasks(Tasks::iterator before, const std::string& folder, const FolderListing& listing,
                       std::size_t level, const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath);
   void DropFront();
-  bool IsStopped();
 
   Files& files_;
   const LinkTypeSet linkTypes_;
