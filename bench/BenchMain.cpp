@@ -1,6 +1,11 @@
 // Page creation against the least it could cost (listing the folders and
-// reading the shortcut files), on favourites trees of growing size.
-//   linkmere_bench [--sizes=2000,20000,200000] [google benchmark flags]
+// reading the shortcut files, one at a time and with several threads), on
+// favourites trees of growing size.
+//   linkmere_bench [--sizes=2000,20000,200000] [--cold] [--run-threads=0,4,16]
+//                  [google benchmark flags]
+// --cold also measures the run and the floors from an empty page cache
+// (each repetition after sync and dropping the cache, as root); --run-threads
+// also measures the run reading ahead with each of those thread counts.
 // Trees are made once under $LINKMERE_BENCH_DIR (default /tmp/linkmere-bench)
 // and reused. The output ends with one summary line per tree size.
 #include <benchmark/benchmark.h>
@@ -16,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -65,10 +71,26 @@ Tree PrepareTree(std::size_t shortcuts) {
   return tree;
 }
 
-void RunHeadless(const Tree& tree) {
+// The system's files, read ahead with another number of threads.
+class FilesWithThreads : public NativeFiles {
+ public:
+  explicit FilesWithThreads(std::size_t threads) : threads_(threads) {}
+  std::size_t ReadingThreads() const override { return threads_; }
+
+ private:
+  std::size_t threads_;
+};
+
+// One headless run; with `threads`, reading ahead with that many threads
+// instead of the program's own number.
+void RunHeadless(const Tree& tree, std::optional<std::size_t> threads = std::nullopt) {
   testing::UnattendedPlatform platform;
+  FilesWithThreads files(threads.value_or(platform.files.ReadingThreads()));
+  const Platform& system = platform;
+  const Platform services{files,        system.output, system.store, system.dialogs,
+                          system.shell, system.clock,  system.events};
   HeadlessHost host;
-  RunCreate(platform, host, tree.root, OptionsForWholeTree(tree.summary, tree.pageFile));
+  RunCreate(services, host, tree.root, OptionsForWholeTree(tree.summary, tree.pageFile));
   if (platform.dialogs.failures != 0) {
     std::fprintf(stderr, "The run failed on %s\n", tree.root.c_str());
     std::exit(EXIT_FAILURE);
@@ -129,19 +151,44 @@ class Collector : public benchmark::ConsoleReporter {
   std::map<std::string, std::vector<double>> seconds_;
 };
 
-std::vector<std::size_t> SizesFrom(int& argc, char** argv) {
-  std::vector<std::size_t> sizes = {2000, 20000, 200000};
+// Takes our own option `name` (with "=" for one with a value) out of the
+// arguments, which are then Google Benchmark's alone; its value, or nothing
+// when it is not given.
+std::optional<std::string> TakeOption(int& argc, char** argv, const std::string& name) {
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (argument.rfind("--sizes=", 0) != 0) continue;
-    sizes.clear();
-    std::stringstream list(argument.substr(8));
-    for (std::string item; std::getline(list, item, ',');) sizes.push_back(std::stoul(item));
+    if (name.back() == '=' ? !argument.starts_with(name) : argument != name) continue;
     for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
     --argc;
-    break;
+    return argument.substr(name.back() == '=' ? name.size() : argument.size());
   }
-  return sizes;
+  return std::nullopt;
+}
+
+std::vector<std::size_t> NumbersFrom(const std::string& list) {
+  std::vector<std::size_t> numbers;
+  std::stringstream items(list);
+  for (std::string item; std::getline(items, item, ',');) numbers.push_back(std::stoul(item));
+  return numbers;
+}
+
+// Whether the page cache may be dropped here; why not, when it may not.
+std::optional<std::string> WhyCacheCannotBeDropped() {
+  std::ofstream dropCaches("/proc/sys/vm/drop_caches");
+  if (!dropCaches)
+    return "/proc/sys/vm/drop_caches cannot be written (only root may, and not in every container)";
+  return std::nullopt;
+}
+
+void DropPageCache() {
+  ::sync();
+  std::ofstream dropCaches("/proc/sys/vm/drop_caches");
+  dropCaches << "3\n";
+  dropCaches.flush();
+  if (!dropCaches) {
+    std::fprintf(stderr, "The page cache could not be dropped\n");
+    std::exit(EXIT_FAILURE);
+  }
 }
 
 // Short repetitions and many of them, in random order: a machine busy with
@@ -167,6 +214,29 @@ void Register(const std::string& name, int iterations, std::function<void()> ste
       ->UseRealTime();
 }
 
+// One step from an empty page cache, dropped before each repetition, which
+// is one step: these are slow, and slow the whole machine down.
+constexpr int ColdRepetitions = 5;
+
+void RegisterCold(const std::string& name, std::function<void()> step) {
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [step](benchmark::State& state) {
+                                 for (auto _ : state) {
+                                   state.PauseTiming();
+                                   DropPageCache();
+                                   state.ResumeTiming();
+                                   step();
+                                 }
+                               })
+      ->Iterations(1)
+      ->Repetitions(ColdRepetitions)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+}
+
+// The thread counts the parallel floor is measured with; the best of them is the floor.
+const std::vector<unsigned> ParallelFloorThreads = {2, 4, 8, 16, 32};
+
 std::string Ratio(double part, double whole) {
   if (part <= 0 || whole <= 0) return "-";
   char text[32];
@@ -179,7 +249,11 @@ std::string Ratio(double part, double whole) {
 
 int main(int argc, char** argv) {
   using namespace linkmere::bench;
-  const auto sizes = SizesFrom(argc, argv);
+  const auto sizes = NumbersFrom(TakeOption(argc, argv, "--sizes=").value_or("2000,20000,200000"));
+  const bool coldWanted = TakeOption(argc, argv, "--cold").has_value();
+  const auto runThreads = NumbersFrom(TakeOption(argc, argv, "--run-threads=").value_or(""));
+  std::optional<std::string> whyNotCold = "bench.sh --cold measures it";
+  if (coldWanted) whyNotCold = WhyCacheCannotBeDropped();
   // Repetitions in random order, so that a machine busy with other work for
   // a while disturbs the run and the floor alike; flags given override these.
   std::vector<char*> arguments = {argv[0], DefaultRepetitions, DefaultInterleaving};
@@ -201,10 +275,30 @@ int main(int argc, char** argv) {
     const int iterations = Iterations(tree.shortcuts);
     Register("run/" + n, iterations, [&tree] { RunHeadless(tree); });
     const std::size_t pageSize = pageSizes[tree.shortcuts];
-    Register("floor/" + n, iterations, [&tree, pageSize] {
+    const auto floor = [&tree, pageSize] {
       benchmark::DoNotOptimize(ReadEveryShortcut(tree.root));
       WriteLikeThePage(tree.pageFile + ".floor", pageSize);
-    });
+    };
+    Register("floor/" + n, iterations, floor);
+    if (!whyNotCold) {
+      RegisterCold("cold-run/" + n, [&tree] { RunHeadless(tree); });
+      RegisterCold("cold-floor/" + n, floor);
+    }
+    for (const unsigned threads : ParallelFloorThreads) {
+      const auto parallelFloor = [&tree, pageSize, threads] {
+        benchmark::DoNotOptimize(ReadEveryShortcutInParallel(tree.root, threads));
+        WriteLikeThePage(tree.pageFile + ".floor", pageSize);
+      };
+      const std::string name = "parallel-floor-" + std::to_string(threads) + "/" + n;
+      Register(name, iterations, parallelFloor);
+      if (!whyNotCold) RegisterCold("cold-" + name, parallelFloor);
+    }
+    for (const std::size_t threads : runThreads) {
+      const std::string name = "run-" + std::to_string(threads) + "-threads/" + n;
+      const auto run = [&tree, threads] { RunHeadless(tree, threads); };
+      Register(name, iterations, run);
+      if (!whyNotCold) RegisterCold("cold-" + name, run);
+    }
     if (WindowRunAvailable() && tree.shortcuts == WindowTreeSize) {
       const linkmere::PageOptions options = OptionsForWholeTree(tree.summary, tree.pageFile);
       RunThroughWindow(tree.root, options);  // makes the window before any timing
@@ -229,6 +323,41 @@ int main(int argc, char** argv) {
                 tree.shortcuts, pageMegabytes, 3 * pageMegabytes + 30,
                 floorSeconds * 1e9 / static_cast<double>(tree.shortcuts));
   }
+  // The best of the parallel floors, and its thread count.
+  const auto parallelFloor = [&](const std::string& prefix, const std::string& n) {
+    std::pair<double, unsigned> best{0.0, 0};
+    for (const unsigned threads : ParallelFloorThreads) {
+      const double seconds =
+          collector.Seconds(prefix + "parallel-floor-" + std::to_string(threads) + "/" + n);
+      if (seconds > 0 && (best.second == 0 || seconds < best.first)) best = {seconds, threads};
+    }
+    return best;
+  };
+  for (const auto& tree : trees) {
+    const std::string n = std::to_string(tree.shortcuts);
+    const auto [warm, warmThreads] = parallelFloor("", n);
+    std::printf("# %zu shortcuts: parallel floor %.0f ms with %u threads", tree.shortcuts, warm * 1e3,
+                warmThreads);
+    const auto [cold, coldThreads] = parallelFloor("cold-", n);
+    if (cold > 0) {
+      std::printf("; cold: run %.0f ms, floor %.0f ms, parallel floor %.0f ms with %u threads",
+                  collector.Seconds("cold-run/" + n) * 1e3, collector.Seconds("cold-floor/" + n) * 1e3,
+                  cold * 1e3, coldThreads);
+    }
+    std::printf("\n");
+    for (const std::size_t threads : runThreads) {
+      const std::string name = "run-" + std::to_string(threads) + "-threads/" + n;
+      std::printf("# %zu shortcuts: run reading with %zu threads %.0f ms, over_parallel_floor=%s",
+                  tree.shortcuts, threads, collector.Seconds(name) * 1e3,
+                  Ratio(collector.Seconds(name), warm).c_str());
+      if (cold > 0) {
+        std::printf("; cold %.0f ms, cold_over_parallel_floor=%s", collector.Seconds("cold-" + name) * 1e3,
+                    Ratio(collector.Seconds("cold-" + name), cold).c_str());
+      }
+      std::printf("\n");
+    }
+  }
+  if (whyNotCold) std::printf("# cold: not measured: %s\n", whyNotCold->c_str());
   for (const auto& tree : trees) {
     const std::string n = std::to_string(tree.shortcuts);
     const double run = collector.Seconds("run/" + n);
@@ -236,10 +365,12 @@ int main(int argc, char** argv) {
     if (run > 0) perShortcut = std::to_string(std::llround(run * 1e9 / static_cast<double>(tree.shortcuts)));
     const double floor = collector.Seconds("floor/" + n);
     std::printf(
-        "shortcuts=%zu run_over_floor=%s ns_per_shortcut=%s window_over_headless=%s cli_over_floor=%s "
-        "peak_rss_mb=%.0f\n",
-        tree.shortcuts, Ratio(run, floor).c_str(), perShortcut.c_str(),
-        Ratio(collector.Seconds("window/" + n), run).c_str(),
+        "shortcuts=%zu run_over_floor=%s over_parallel_floor=%s cold_over_parallel_floor=%s "
+        "ns_per_shortcut=%s "
+        "window_over_headless=%s cli_over_floor=%s peak_rss_mb=%.0f\n",
+        tree.shortcuts, Ratio(run, floor).c_str(), Ratio(run, parallelFloor("", n).first).c_str(),
+        Ratio(collector.Seconds("cold-run/" + n), parallelFloor("cold-", n).first).c_str(),
+        perShortcut.c_str(), Ratio(collector.Seconds("window/" + n), run).c_str(),
         Ratio(collector.Seconds("cli/" + n), floor).c_str(), peakMegabytes[tree.shortcuts]);
   }
   return 0;

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace linkmere::bench {
@@ -38,7 +41,10 @@ std::size_t ReadFile(const std::string& path, std::vector<char>& buffer) {
   return total;
 }
 
-std::size_t ReadFolder(const std::string& folder, std::vector<char>& buffer) {
+// Reads the folder's shortcut files and tells its subfolders; `recurse`
+// decides what becomes of them.
+template <typename Recurse>
+std::size_t ReadFolder(const std::string& folder, std::vector<char>& buffer, Recurse recurse) {
   DIR* directory = ::opendir(folder.c_str());
   if (directory == nullptr) return 0;
   std::size_t total = 0;
@@ -47,7 +53,7 @@ std::size_t ReadFolder(const std::string& folder, std::vector<char>& buffer) {
     const std::string path = folder + "/" + entry->d_name;
     const unsigned char type = entry->d_type == DT_UNKNOWN ? TypeOf(path) : entry->d_type;
     if (type == DT_DIR) {
-      total += ReadFolder(path, buffer);
+      total += recurse(path);
     } else if (type == DT_REG && EndsWithUrl(entry->d_name)) {
       total += ReadFile(path, buffer);
     }
@@ -56,11 +62,62 @@ std::size_t ReadFolder(const std::string& folder, std::vector<char>& buffer) {
   return total;
 }
 
+std::size_t ReadTree(const std::string& folder, std::vector<char>& buffer) {
+  return ReadFolder(folder, buffer,
+                    [&](const std::string& subfolder) { return ReadTree(subfolder, buffer); });
+}
+
+// The folders waiting to be read, shared by the threads.
+class FolderQueue {
+ public:
+  explicit FolderQueue(const std::string& root) : waiting_{root} {}
+
+  void Serve() {
+    std::vector<char> buffer(64 * 1024);
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return !waiting_.empty() || busy_ == 0; });
+      if (waiting_.empty()) return;  // and no thread can find more
+      const std::string folder = std::move(waiting_.back());
+      waiting_.pop_back();
+      ++busy_;
+      lock.unlock();
+      std::vector<std::string> found;
+      const std::size_t bytes = ReadFolder(folder, buffer, [&](const std::string& subfolder) {
+        found.push_back(subfolder);
+        return std::size_t{0};
+      });
+      lock.lock();
+      total_ += bytes;
+      --busy_;
+      for (auto& subfolder : found) waiting_.push_back(std::move(subfolder));
+      changed_.notify_all();
+    }
+  }
+
+  std::size_t Total() const { return total_; }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> waiting_;
+  std::size_t busy_ = 0;
+  std::size_t total_ = 0;
+};
+
 }  // namespace
 
 std::size_t ReadEveryShortcut(const std::string& root) {
   std::vector<char> buffer(64 * 1024);
-  return ReadFolder(root, buffer);
+  return ReadTree(root, buffer);
+}
+
+std::size_t ReadEveryShortcutInParallel(const std::string& root, unsigned threads) {
+  FolderQueue queue(root);
+  std::vector<std::thread> readers;
+  for (unsigned i = 0; i < threads; ++i) readers.emplace_back([&queue] { queue.Serve(); });
+  for (auto& reader : readers) reader.join();
+  return queue.Total();
 }
 
 void WriteLikeThePage(const std::string& path, std::size_t size) {

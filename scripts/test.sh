@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Linkmere and runs every test: the Windows
-# build's under Wine first, then Linux's, then Linux's again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer (any report fails the test
-# that caused it), whose summary closes the output. The fuzz targets' fixed
-# check runs before that last build.
+# build's under Wine first, then Linux's, then the core's again built with
+# ThreadSanitizer, then Linux's again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails the test that caused it), whose
+# summary closes the output. The fuzz targets' fixed check runs before the
+# sanitizer builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -24,6 +25,11 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 # Each fuzz target: its corpus replayed and a fixed number of runs from a fixed seed.
 scripts/fuzz.sh check
+
+# The core reads the favourites on several threads: its tests (no window, no
+# command line) with ThreadSanitizer, where any report fails a test.
+scripts/build.sh build-tsan -DLINKMERE_TSAN=ON -DLINKMERE_GUI=OFF
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure --parallel "$(nproc)"
 
 scripts/build.sh build-asan -DLINKMERE_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1

@@ -26,10 +26,7 @@ void ProgressLine::ShowFolder(const std::string& folder) {
   DrawWhenDue();
 }
 
-void ProgressLine::CountShortcut() {
-  ++shortcuts_;
-  DrawWhenDue();
-}
+void ProgressLine::CountShortcut() { shortcuts_.fetch_add(1, std::memory_order_relaxed); }
 
 void ProgressLine::Clear() {
   if (!drawn_) return;
@@ -48,8 +45,9 @@ void ProgressLine::DrawWhenDue() {
 
 // Short of the last column, so that the terminal never wraps the line.
 std::string ProgressLine::Text() const {
-  const std::string full = std::to_string(shortcuts_) + (shortcuts_ == 1 ? " shortcut" : " shortcuts") +
-                           " read; reading " + folder_;
+  const std::size_t shortcuts = shortcuts_.load(std::memory_order_relaxed);
+  const std::string full =
+      std::to_string(shortcuts) + (shortcuts == 1 ? " shortcut" : " shortcuts") + " read; reading " + folder_;
   std::string text;
   std::size_t characters = 0;
   for (const char c : full) {

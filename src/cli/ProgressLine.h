@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <ostream>
@@ -16,6 +17,8 @@ class ProgressLine {
 
   // The folder being read; empty text when the walk is over, which takes the line away.
   void ShowFolder(const std::string& folder);
+  // One more shortcut read, from whichever thread read it; the count is drawn
+  // with the next folder.
   void CountShortcut();
   // Takes the line away, if one is drawn, so that a message can follow on a line of its own.
   void Clear();
@@ -28,7 +31,7 @@ class ProgressLine {
   const bool on_;
   const std::size_t columns_;
   std::string folder_;
-  std::size_t shortcuts_ = 0;
+  std::atomic<std::size_t> shortcuts_ = 0;
   bool drawn_ = false;
   std::chrono::steady_clock::time_point lastDrawn_{};
 };

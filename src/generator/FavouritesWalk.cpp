@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "generator/ShortcutReader.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -26,12 +25,15 @@ FavouritesWalk::FavouritesWalk(Files& files, RunHost& host, const PageOptions& o
       options_(options),
       root_(std::move(favouritesRoot)),
       writer_(writer),
-      wantsDates_(writer.WantsDates()) {}
+      wantsDates_(writer.WantsDates()),
+      readAhead_(files, options.linkTypes, options.includeSubfolders, wantsDates_) {}
 
 void FavouritesWalk::WalkRootSection() {
   host_.ShowCurrentFolder(RootProgressText);
   writer_.BeginRootSection();
-  writer_.EndSection(AddLinks(root_, files_.ListShortcutFiles(root_)));
+  const FolderListing listing{files_.ListShortcutFiles(root_), {}};
+  const ReadAhead::Section section(readAhead_, root_, listing, {});
+  writer_.EndSection(AddLinks(listing.shortcutFiles));
 }
 
 void FavouritesWalk::WalkFolderSection(const std::string& folderName) {
@@ -40,7 +42,9 @@ void FavouritesWalk::WalkFolderSection(const std::string& folderName) {
   const std::string folder = JoinPath(root_, folderName);
   if (!Enter(folder)) return;
   writer_.BeginFolderSection(folderName, ModifiedIfWanted(folder));
-  writer_.EndSection(WalkEntered(folder));
+  const FolderListing listing = files_.ListFolder(folder);
+  const ReadAhead::Section section(readAhead_, folder, listing, walkPath_);
+  writer_.EndSection(WalkEntered(listing));
 }
 
 // Progress, the user's chance to act and the Cancel test come first, before
@@ -50,7 +54,10 @@ void FavouritesWalk::WalkFolderSection(const std::string& folderName) {
 bool FavouritesWalk::Enter(const std::string& folder) {
   host_.ShowCurrentFolder(progressText_);
   host_.PumpEvents();
-  if (host_.IsCancelRequested()) return false;
+  if (host_.IsCancelRequested()) {
+    readAhead_.Stop();
+    return false;
+  }
 
   if (!rootIdentity_) rootIdentity_ = files_.IdentifyFolder(root_);
   const FolderIdentity identity = files_.IdentifyFolder(folder);
@@ -66,9 +73,8 @@ bool FavouritesWalk::Enter(const std::string& folder) {
 }
 
 // The entered folder's links, then its subfolders. True when it yielded a link.
-bool FavouritesWalk::WalkEntered(const std::string& folder) {
-  const FolderListing listing = files_.ListFolder(folder);
-  bool yielded = AddLinks(folder, listing.shortcutFiles);
+bool FavouritesWalk::WalkEntered(const FolderListing& listing) {
+  bool yielded = AddLinks(listing.shortcutFiles);
   if (options_.includeSubfolders) {
     for (const std::string& subfolder : listing.subfolders) yielded |= WalkSubfolder(subfolder);
   }
@@ -84,23 +90,21 @@ bool FavouritesWalk::WalkSubfolder(const std::string& subfolder) {
   bool yielded = false;
   if (Enter(subfolder)) {
     writer_.BeginSubfolder(name, ModifiedIfWanted(subfolder));
-    yielded = WalkEntered(subfolder);
+    yielded = WalkEntered(readAhead_.NextSubfolderListing(walkPath_));
     writer_.EndSubfolder(yielded);
+  } else {
+    readAhead_.SkipSubfolder();
   }
   progressText_.resize(parentProgressLength);
   return yielded;
 }
 
-bool FavouritesWalk::AddLinks(const std::string& folder, const std::vector<std::string>& shortcutFiles) {
+bool FavouritesWalk::AddLinks(const std::vector<std::string>& shortcutFiles) {
   bool added = false;
-  // One path for all the folder's files, of which only the name changes.
-  std::string path = JoinPath(folder, "");
-  const std::size_t nameStart = path.size();
   for (const std::string& fileName : shortcutFiles) {
-    path.replace(nameStart, std::string::npos, fileName);
-    const std::string address = ReadShortcut(files_, path, options_.linkTypes);
-    if (address.empty()) continue;
-    writer_.AddLink(LinkName(fileName), address, ModifiedIfWanted(path));
+    const ShortcutRead read = readAhead_.NextShortcut();
+    if (read.address.empty()) continue;
+    writer_.AddLink(LinkName(fileName), read.address, read.modified);
     added = true;
   }
   return added;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generator/FavouritesWriter.h"
+#include "generator/ReadAhead.h"
 #include "platform/Files.h"
 #include "shared/PageOptions.h"
 #include "shared/RunHost.h"
@@ -16,7 +17,9 @@ namespace linkmere {
 // subfolders, nested, when subfolders are included. Before each folder it
 // shows the folder as progress, lets the user act, and stops when Cancel
 // has been requested; the writer hears of a folder only once the walk has
-// gone into it. One walk serves a whole run.
+// gone into it. One walk serves a whole run. Everything it does happens on
+// the caller's thread, in that order; only the files are also read ahead of
+// it, on threads that touch nothing but the files.
 class FavouritesWalk {
  public:
   FavouritesWalk(Files& files, RunHost& host, const PageOptions& options, std::string favouritesRoot,
@@ -32,8 +35,8 @@ class FavouritesWalk {
 
  private:
   bool Enter(const std::string& folder);
-  bool WalkEntered(const std::string& folder);
-  bool AddLinks(const std::string& folder, const std::vector<std::string>& shortcutFiles);
+  bool WalkEntered(const FolderListing& listing);
+  bool AddLinks(const std::vector<std::string>& shortcutFiles);
   bool WalkSubfolder(const std::string& subfolder);
   bool IsOnWalkPath(const FolderIdentity& identity) const;
   std::optional<UnixSeconds> ModifiedIfWanted(const std::string& path);
@@ -45,6 +48,7 @@ class FavouritesWalk {
   FavouritesWriter& writer_;
   const bool wantsDates_;  // asked once: the page run pays nothing per link for dates
   std::optional<FolderIdentity> rootIdentity_;
+  ReadAhead readAhead_;
 
   // The walk under way: the folders from the favourites folder down to the
   // current one (a link back to any of them would never end), and the

@@ -70,6 +70,12 @@ class Files {
   // declares it: on Linux the same bytes, which are UTF-8 unless they are no
   // text at all; on Windows converted from the ANSI code page.
   virtual std::string SystemTextAsUtf8(std::string_view text) = 0;
+
+  // How many threads of its own a walk may read the favourites with, ahead
+  // of it: ListFolder, IdentifyFolder, ReadFileStart, ModificationTime and
+  // DecodeUtf7 are then called from that many threads at once. None: every
+  // call comes from the caller's own thread.
+  virtual std::size_t ReadingThreads() const { return 0; }
 };
 
 }  // namespace linkmere

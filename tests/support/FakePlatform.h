@@ -69,6 +69,8 @@ class FakePlatform : public Files,
     return files_.DecodeUtf7(encoded);
   }
   std::string SystemTextAsUtf8(std::string_view text) override { return files_.SystemTextAsUtf8(text); }
+  // The scripted hooks run on the walk's own thread, in its order.
+  std::size_t ReadingThreads() const override { return 0; }
 
   // PageOutput
   void OpenOutput(const std::string& path) override;

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Files.h"
+#include "shared/PageOptions.h"
+
+namespace linkmere {
+
+// What one shortcut file gives the walk.
+struct ShortcutRead {
+  std::string address;                  // empty: no link
+  std::optional<UnixSeconds> modified;  // for a link, when dates are wanted
+};
+
+// Lists folders and reads shortcut files ahead of a walk, on as many threads
+// of its own as the files allow (Files::ReadingThreads), while the walk takes
+// the results one by one, in its own order, on its own thread. A result the
+// walk needs before any thread has started on it is fetched by the walk
+// itself; with no threads the walk fetches everything, as it comes to it.
+//
+// One section of the walk at a time: from a folder the walk has entered and
+// listed, the look-ahead goes through that folder's shortcut files and then,
+// when subfolders are included, through each subfolder with all below it, in
+// the order the walk will want them. It never lists a folder that leads back
+// to one above it, and goes no further than a fixed number of results ahead
+// of the walk. The threads only ever call the files.
+class ReadAhead {
+ public:
+  ReadAhead(Files& files, const LinkTypeSet& linkTypes, bool includeSubfolders, bool wantsDates);
+  ~ReadAhead();
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  // One section's look-ahead, from its beginning to its end; at its end
+  // (failures included) the readings under way are waited for and whatever
+  // was fetched ahead is dropped, so that walking the section again fetches
+  // everything afresh.
+  class Section {
+   public:
+    // `walkPath`: the folders from the favourites folder down to `folder`.
+    Section(ReadAhead& readAhead, const std::string& folder, const FolderListing& listing,
+            const std::vector<FolderIdentity>& walkPath);
+    ~Section() { readAhead_.EndSection(); }
+    Section(const Section&) = delete;
+    Section& operator=(const Section&) = delete;
+
+   private:
+    ReadAhead& readAhead_;
+  };
+
+  // The next shortcut file of the walk.
+  ShortcutRead NextShortcut();
+  // The listing of the next subfolder, which the walk has entered; `walkPath`
+  // ends with it. Throws the failure to list it.
+  FolderListing NextSubfolderListing(const std::vector<FolderIdentity>& walkPath);
+  // The walk does not enter the next subfolder: it and all below it are dropped.
+  void SkipSubfolder();
+  // Cancel was seen: nothing further is listed or read in this section.
+  void Stop();
+
+ private:
+  struct Task;
+  using Tasks = std::list<Task>;
+  using Lock = std::unique_lock<std::mutex>;
+
+  void BeginSection(const std::string& folder, const FolderListing& listing,
+                    const std::vector<FolderIdentity>& walkPath);
+  void EndSection() noexcept;
+  void StartThreads();
+  void Serve();
+  Tasks::iterator NextToStart();
+  Tasks::iterator WalksNext(Lock& lock, const std::vector<FolderIdentity>* enteredBy);
+  void Perform(Tasks::iterator task, Lock& lock, const std::vector<FolderIdentity>* enteredBy);
+  void PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy);
+  void PerformReading(Task& task);
+  void AddFolderTasks(Tasks::iterator before, const std::string& folder, const FolderListing& listing,
+                      std::size_t level, const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath);
+  void DropFront();
+
+  Files& files_;
+  const LinkTypeSet linkTypes_;
+  const bool includeSubfolders_;
+  const bool wantsDates_;
+  const std::size_t threadCount_;
+
+  std::mutex mutex_;
+  std::condition_variable workWaiting_;  // for the threads: a task to start, or the end
+  std::condition_variable taskDone_;     // for the walk
+  // The section's listings and readings in the walk's order, from the next
+  // one the walk will take.
+  Tasks tasks_;
+  Tasks::iterator scanFrom_;  // no task before it waits to be started
+  std::size_t started_ = 0;   // tasks started and not yet taken by the walk
+  std::size_t running_ = 0;
+  std::atomic<bool> stopped_ = false;  // nothing more starts in this section; set with the lock held
+  bool quitting_ = false;              // the walk is over: the threads end
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace linkmere
