@@ -54,9 +54,12 @@ TEST_F(RunCommandLineTest, HelpAndVersionGoToStandardOutputWithStatusZero) {
 
   const Answer version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_TRUE(std::regex_search(version.out,
-                                std::regex("^" + std::string(CommandName) + " [0-9]+\\.[0-9]+\\.[0-9]+\n")))
-      << version.out;
+  // Built by appending: GCC 12 at -O3 takes "^" + std::string(...) for an
+  // overlapping copy of an impossible size (a false -Wrestrict alarm).
+  std::string versionLine = "^";
+  versionLine += CommandName;
+  versionLine += " [0-9]+\\.[0-9]+\\.[0-9]+\n";
+  EXPECT_TRUE(std::regex_search(version.out, std::regex(versionLine))) << version.out;
   EXPECT_NE(version.out.find("\nLicense MIT"), std::string::npos) << version.out;
   EXPECT_EQ(version.err, "");
   EXPECT_TRUE(runner.requests.empty());
