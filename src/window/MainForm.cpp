@@ -129,12 +129,7 @@ void MainForm::OpenHomePage() { OpenDocument(platform_, HomePageUrl); }
 // The checks and the run are the core's; while they are on the stack a
 // close counts as Cancel, and the window closes once they have returned.
 void MainForm::CreatePage() {
-  {
-    runOnStack_ = true;
-    struct RunEnds {
-      MainForm& form;
-      ~RunEnds() { form.runOnStack_ = false; }
-    } runEnds{*this};
+  const bool closed = closeDuringRun_.Run([this] {
     CarryOutCreateCommand(
         platform_, *this, favouritesRoot_, ReadOptions(),
         [this](const PageOptions& normalised) {
@@ -142,19 +137,15 @@ void MainForm::CreatePage() {
           txtFilename_->setText(ToQt(normalised.fileName));
         },
         [this] { DrawProgress(); });
-  }
-  if (closeWhenRunEnds_) {
-    closeWhenRunEnds_ = false;
-    close();
-  }
+  });
+  if (closed) close();
 }
 
 // The close is never refused. While a run is on the stack it counts as
 // Cancel, and the window closes as soon as the run has returned.
 void MainForm::closeEvent(QCloseEvent* event) {
-  if (runOnStack_) {
+  if (!closeDuringRun_.MayCloseNow()) {
     RequestCancel();
-    closeWhenRunEnds_ = true;
     event->ignore();
     return;
   }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "app/CloseDuringRun.h"
 #include "platform/Platform.h"
 #include "shared/PageOptions.h"
 #include "shared/RunHost.h"
@@ -86,8 +87,7 @@ class MainForm : public QWidget, public RunHost {
   const Platform& platform_;
   std::string favouritesRoot_;
   bool cancelRequested_ = false;
-  bool runOnStack_ = false;
-  bool closeWhenRunEnds_ = false;
+  CloseDuringRun closeDuringRun_;
   std::string progressText_;     // the run's latest progress text
   bool progressStale_ = false;   // it is not what the label shows yet
   QElapsedTimer progressDrawn_;  // since the progress text was last drawn; invalid after it was cleared

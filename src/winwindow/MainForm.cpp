@@ -263,12 +263,7 @@ void MainForm::OpenHomePage() { OpenDocument(platform_, HomePageUrl); }
 // The checks and the run are the core's; while they are on the stack a
 // close counts as Cancel, and the window closes once they have returned.
 void MainForm::CreatePage() {
-  {
-    runOnStack_ = true;
-    struct RunEnds {
-      MainForm& form;
-      ~RunEnds() { form.runOnStack_ = false; }
-    } runEnds{*this};
+  const bool closed = closeDuringRun_.Run([this] {
     CarryOutCreateCommand(
         platform_, *this, favouritesRoot_, ReadOptions(),
         [this](const PageOptions& normalised) {
@@ -276,19 +271,15 @@ void MainForm::CreatePage() {
           SetText(control::txtFilename, normalised.fileName);
         },
         [this] { DrawProgress(); });
-  }
-  if (closeWhenRunEnds_) {
-    closeWhenRunEnds_ = false;
-    OnClose();
-  }
+  });
+  if (closed) OnClose();
 }
 
 // The close is never refused. While a run is on the stack it counts as
 // Cancel, and the window closes as soon as the run has returned.
 void MainForm::OnClose() {
-  if (runOnStack_) {
+  if (!closeDuringRun_.MayCloseNow()) {
     RequestCancel();
-    closeWhenRunEnds_ = true;
     return;
   }
   SaveChoices(platform_.store, ReadOptions());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CloseDuringRun.h"
 #include "platform/Platform.h"
 #include "platform/native/Win32_windows.h"
 #include "shared/PageOptions.h"
@@ -107,8 +108,7 @@ class MainForm : public RunHost {
   std::vector<std::string> folderNames_;  // the list's entries, as the system's bytes
   std::string targetFrameText_;           // the frame name as last seen, to tell a change
   bool cancelRequested_ = false;
-  bool runOnStack_ = false;
-  bool closeWhenRunEnds_ = false;
+  CloseDuringRun closeDuringRun_;
   std::string progressText_;                                            // the run's latest progress text
   bool progressStale_ = false;                                          // it is not what the label shows yet
   std::optional<std::chrono::steady_clock::time_point> progressDrawn_;  // none after it was cleared
