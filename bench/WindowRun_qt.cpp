@@ -40,13 +40,13 @@ std::unique_ptr<Window> window;  // made at the first run, kept until the runs a
 
 bool WindowRunAvailable() { return true; }
 
-// The window is the run's host just as when its Create button starts the run.
+// The window's model is the run's host just as when its Create button starts the run.
 void RunThroughWindow(const std::string& favouritesRoot, const PageOptions& options) {
   if (!window) {
     qputenv("QT_QPA_PLATFORM", "offscreen");  // read when the application is made
     window = std::make_unique<Window>();
   }
-  RunCreate(window->platform, window->form, favouritesRoot, options);
+  RunCreate(window->platform, window->form.Model(), favouritesRoot, options);
   if (window->platform.dialogs.failures != 0) {
     std::fprintf(stderr, "The run through the window failed on %s\n", favouritesRoot.c_str());
     std::exit(EXIT_FAILURE);

@@ -11,6 +11,7 @@
 #include "platform/qt/QtSettingsStore.h"
 #include "shared/AppIdentity.h"
 #include "window/DisplayCheck.h"
+#include "window/EndingSignals.h"
 #include "window/MainForm.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   linkmere::DesktopPlatform platform;
   linkmere::MainForm window(platform);
   window.StartUp();  // may end the program before the window is ever shown
+  const linkmere::EndingSignals endings([&window] { window.Model().SessionEnds(); });
   platform.dialogs.SetParent(&window);
   window.show();
   return QApplication::exec();

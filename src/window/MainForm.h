@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
-#include "app/CloseDuringRun.h"
+#include "app/WindowModel.h"
+#include "app/WindowView.h"
 #include "platform/Platform.h"
 #include "shared/PageOptions.h"
-#include "shared/RunHost.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -24,14 +24,14 @@ class LinkLabel;
 class RoundedShape;
 
 // The program's one window: every input of a page, the progress of a run,
-// Create, Exit and Cancel, and the link to the project's site. It is the
-// host of the create runs it starts.
+// Create, Exit and Cancel, and the link to the project's site. Its rules
+// are the model's; the window forwards its events to it.
 //
 // Every control's object name is its name below without the trailing
 // underscore; the members of a group carry their index in brackets:
 // "chkType(0)" to "chkType(3)", "optTarget(0)" to "optTarget(3)",
 // "cmdSelect(0)" (All) and "cmdSelect(1)" (None), "lblInfo(0)" and "lblInfo(1)".
-class MainForm : public QWidget, public RunHost {
+class MainForm : public QWidget, public WindowView {
   Q_OBJECT
 
  public:
@@ -41,18 +41,30 @@ class MainForm : public QWidget, public RunHost {
   // system cannot tell), lists its folders and restores the stored choices.
   // Runs before the window is first shown; ends the program through the
   // platform when there is no favourites folder it can list.
-  void StartUp();
+  void StartUp() { model_.StartUp(); }
 
-  const std::string& FavouritesRoot() const { return favouritesRoot_; }
-  PageOptions ReadOptions() const;
+  WindowModel& Model() { return model_; }
+  const std::string& FavouritesRoot() const { return model_.FavouritesRoot(); }
+  PageOptions ReadChoices() const { return model_.ReadChoices(); }
 
-  // RunHost
-  void SetEditing(bool enabled) override;
-  void ShowCurrentFolder(const std::string& text) override;
-  void PumpEvents() override;
-  bool IsCancelRequested() override { return cancelRequested_; }
-  void ClearCancelRequest() override { cancelRequested_ = false; }
-  void SetCancelEnabled(bool enabled) override;
+  // WindowView
+  void ShowAppTitle(const std::string& text) override;
+  void ListFolders(const std::vector<FolderEntry>& folders) override;
+  std::vector<FolderEntry> ReadFolders() const override;
+  void TickAllFolders(bool ticked) override;
+  bool IsTicked(ChoiceBox box) const override;
+  void SetTicked(ChoiceBox box, bool ticked) override;
+  bool IsTypeTicked(LinkType type) const override;
+  void SetTypeTicked(LinkType type, bool ticked) override;
+  LinkTarget ChosenTarget() const override;
+  void ChooseTarget(LinkTarget target) override;
+  std::string Text(ChoiceText box) const override;
+  void SetText(ChoiceText box, const std::string& text) override;
+  void ShowEditing(bool editing) override;
+  void EnableFolderButtons(bool enabled) override;
+  void EnableCancel(bool enabled) override;
+  void DrawProgress(const std::string& text) override;
+  void CloseWindow() override { close(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,24 +85,13 @@ class MainForm : public QWidget, public RunHost {
   void CentreOnScreen();
 
   // MainFormChoices.cpp
-  void ApplyChoices(const PageOptions& choices);
+  QCheckBox* Box(ChoiceBox box) const;
+  QCheckBox* TypeBox(LinkType type) const { return chkType_[static_cast<std::size_t>(type)]; }
+  QRadioButton*& OptTarget(LinkTarget target) { return optTarget_[static_cast<std::size_t>(target)]; }
+  QRadioButton* OptTarget(LinkTarget target) const { return optTarget_[static_cast<std::size_t>(target)]; }
+  QLineEdit* TextBox(ChoiceText box) const;
 
-  void EnableSelectButtons(bool editing);
-  void CreatePage();
-  void DrawProgress();
-
-  // Handlers
-  void SelectAllFolders(bool ticked);
-  void RequestCancel();
-  void OpenHomePage();
-
-  const Platform& platform_;
-  std::string favouritesRoot_;
-  bool cancelRequested_ = false;
-  CloseDuringRun closeDuringRun_;
-  std::string progressText_;     // the run's latest progress text
-  bool progressStale_ = false;   // it is not what the label shows yet
-  QElapsedTimer progressDrawn_;  // since the progress text was last drawn; invalid after it was cleared
+  WindowModel model_;
 
   RoundedShape* shpTitle_ = nullptr;
   QLabel* lblApp_ = nullptr;

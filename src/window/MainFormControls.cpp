@@ -118,12 +118,14 @@ void MainForm::BuildTypesFrame() {
 
 void MainForm::BuildTargetFrame() {
   fraTarget_ = Place(new QGroupBox("Where to open links", this), "fraTarget", 120, 3120, 2655, 1455);
-  optTarget_[0] =
+  OptTarget(LinkTarget::SamePlace) =
       Place(new QRadioButton("In the same place", fraTarget_), "optTarget(0)", 240, 300, 1695, 255);
-  optTarget_[1] =
+  OptTarget(LinkTarget::TopFrame) =
       Place(new QRadioButton("In the top frame", fraTarget_), "optTarget(1)", 240, 540, 1815, 255);
-  optTarget_[2] = Place(new QRadioButton("In a new window", fraTarget_), "optTarget(2)", 240, 780, 1695, 255);
-  optTarget_[3] = Place(new QRadioButton("In the frame:", fraTarget_), "optTarget(3)", 240, 1020, 1215, 255);
+  OptTarget(LinkTarget::NewWindow) =
+      Place(new QRadioButton("In a new window", fraTarget_), "optTarget(2)", 240, 780, 1695, 255);
+  OptTarget(LinkTarget::NamedFrame) =
+      Place(new QRadioButton("In the frame:", fraTarget_), "optTarget(3)", 240, 1020, 1215, 255);
   txtTargetFrame_ = Place(new QLineEdit(fraTarget_), "txtTargetFrame", 1440, 1020, 975, 285);
   txtTargetFrame_->setToolTip("Name of frame in which to open links");
   txtTargetFrame_->setAccessibleName("Frame name");
@@ -190,11 +192,26 @@ void MainForm::BuildButtonsAndProgress() {
 }
 
 void MainForm::SetTabOrder() {
-  const std::vector<QWidget*> order = {lstFolders_,    cmdSelect_[0],   cmdSelect_[1], chkRoot_,
-                                       chkSubfolders_, chkType_[0],     chkType_[1],   chkType_[2],
-                                       chkType_[3],    optTarget_[0],   optTarget_[1], optTarget_[2],
-                                       optTarget_[3],  txtTargetFrame_, txtFilename_,  txtTitle_,
-                                       chkShowURLs_,   cmdCreate_,      cmdExit_,      cmdCancel_};
+  const std::vector<QWidget*> order = {lstFolders_,
+                                       cmdSelect_[0],
+                                       cmdSelect_[1],
+                                       chkRoot_,
+                                       chkSubfolders_,
+                                       chkType_[0],
+                                       chkType_[1],
+                                       chkType_[2],
+                                       chkType_[3],
+                                       OptTarget(LinkTarget::SamePlace),
+                                       OptTarget(LinkTarget::TopFrame),
+                                       OptTarget(LinkTarget::NewWindow),
+                                       OptTarget(LinkTarget::NamedFrame),
+                                       txtTargetFrame_,
+                                       txtFilename_,
+                                       txtTitle_,
+                                       chkShowURLs_,
+                                       cmdCreate_,
+                                       cmdExit_,
+                                       cmdCancel_};
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   lstFolders_->setFocus();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/PageOptions.h"
+
 namespace linkmere::win::control {
 
 // The identifiers of the main window's controls, by the controls' names.
@@ -14,7 +16,7 @@ inline constexpr int fraTypes = 110;
 constexpr int chkType(int index) { return 111 + index; }
 
 inline constexpr int fraTarget = 120;
-constexpr int optTarget(int index) { return 121 + index; }
+constexpr int optTarget(LinkTarget target) { return 121 + static_cast<int>(target); }
 inline constexpr int txtTargetFrame = 125;
 
 inline constexpr int fraSource = 130;

@@ -2,9 +2,6 @@
 
 #include <initializer_list>
 
-#include "app/Documents.h"
-#include "app/WindowCreateCommand.h"
-#include "settings/Choices.h"
 #include "shared/AppIdentity.h"
 #include "winwindow/ControlIds.h"
 #include "winwindow/Dpi.h"
@@ -50,7 +47,7 @@ void RegisterWindowClass(WNDPROC procedure) {
 
 }  // namespace
 
-MainForm::MainForm(const Platform& platform) : platform_(platform) {
+MainForm::MainForm(const Platform& platform) : model_(platform, *this) {
   RegisterWindowClass(&MainForm::WindowProcedure);
   panelBrush_ = ::CreateSolidBrush(RGB(0xFF, 0xFF, 0xC0));
   ::CreateWindowExA(0, WindowClassName, AppTitle, WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
@@ -115,9 +112,7 @@ LRESULT MainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnClose();
       return 0;
     case WM_ENDSESSION:
-      // Windows is shutting down or the user logs off: the process ends
-      // without a close, so the choices are kept now.
-      if (wParam != FALSE) SaveChoices(platform_.store, ReadOptions());
+      if (wParam != FALSE) model_.SessionEnds();
       return 0;
     default:
       break;
@@ -128,21 +123,21 @@ LRESULT MainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void MainForm::OnCommand(int id, int code) {
   const bool clicked = code == BN_CLICKED;  // also STN_CLICKED for a label
   if (id == control::cmdSelect(0) && clicked) {
-    SelectAllFolders(true);
+    model_.SelectAllClicked(true);
   } else if (id == control::cmdSelect(1) && clicked) {
-    SelectAllFolders(false);
+    model_.SelectAllClicked(false);
   } else if (id == control::txtTargetFrame && code == EN_CHANGE) {
-    OnTargetFrameChanged();
+    model_.FrameNameChanged(ControlText(control::txtTargetFrame));
   } else if (id == control::cmdCancel && clicked) {
-    RequestCancel();
+    model_.CancelClicked();
   } else if (id == IDCANCEL) {
-    PressCancelIfThere();
+    model_.EscapePressed();
   } else if (id == control::cmdExit && clicked) {
     OnClose();
   } else if (id == control::lblWeb && clicked) {
-    OpenHomePage();
+    model_.HomePageClicked();
   } else if (id == control::cmdCreate && clicked) {
-    CreatePage();
+    model_.CreateClicked();
   }
 }
 
@@ -158,24 +153,18 @@ void MainForm::OnActivate(bool active) {
   ::SetFocus(usable ? focusToRestore_ : window_);
 }
 
-// Any change of the frame name chooses "In the frame:", also one made by
-// loading the choices; setting the same text again is no change.
-void MainForm::OnTargetFrameChanged() {
-  std::string text = Text(control::txtTargetFrame);
-  if (text == targetFrameText_) return;
-  targetFrameText_ = std::move(text);
-  ::CheckRadioButton(window_, control::optTarget(0), control::optTarget(LinkTargetCount - 1),
-                     control::optTarget(3));
+void MainForm::OnClose() {
+  if (model_.CloseRequested()) ::DestroyWindow(window_);
 }
 
-void MainForm::SetEditing(bool enabled) {
+void MainForm::ShowEditing(bool editing) {
   const HWND create = Control(control::cmdCreate);
   const HWND exit = Control(control::cmdExit);
   const HWND cancel = Control(control::cmdCancel);
   const bool active = ::GetActiveWindow() == window_;
   // Show what is coming before hiding what goes, and move the keyboard
   // focus to it, so that it is never left on a control that is disabled or hidden.
-  if (enabled) {
+  if (editing) {
     ::ShowWindow(create, SW_SHOWNA);
     ::ShowWindow(exit, SW_SHOWNA);
     const HWND focus = ::GetFocus();
@@ -186,17 +175,16 @@ void MainForm::SetEditing(bool enabled) {
     ::ShowWindow(Control(control::lblCurFolder), SW_SHOWNA);
     if (active) ::SetFocus(cancel);
   }
-  for (const int input :
-       {control::fraSource,      control::lblFolders,   control::lstFolders,   control::chkRoot,
-        control::chkSubfolders,  control::fraTypes,     control::chkType(0),   control::chkType(1),
-        control::chkType(2),     control::chkType(3),   control::fraTarget,    control::optTarget(0),
-        control::optTarget(1),   control::optTarget(2), control::optTarget(3), control::txtTargetFrame,
-        control::fraDestination, control::lblFilename,  control::txtFilename,  control::lblTitle,
-        control::txtTitle,       control::chkShowURLs}) {
-    ::EnableWindow(Control(input), enabled);
+  for (const int input : {control::fraSource, control::lblFolders, control::lstFolders, control::chkRoot,
+                          control::chkSubfolders, control::fraTypes, control::chkType(0), control::chkType(1),
+                          control::chkType(2), control::chkType(3), control::fraTarget,
+                          control::txtTargetFrame, control::fraDestination, control::lblFilename,
+                          control::txtFilename, control::lblTitle, control::txtTitle, control::chkShowURLs}) {
+    ::EnableWindow(Control(input), editing);
   }
-  EnableSelectButtons(enabled);
-  if (enabled) {
+  for (int i = 0; i < LinkTargetCount; ++i)
+    ::EnableWindow(Control(control::optTarget(static_cast<LinkTarget>(i))), editing);
+  if (editing) {
     ::ShowWindow(cancel, SW_HIDE);
     ::ShowWindow(Control(control::lblCreating), SW_HIDE);
     ::ShowWindow(Control(control::lblCurFolder), SW_HIDE);
@@ -206,84 +194,17 @@ void MainForm::SetEditing(bool enabled) {
   }
 }
 
-void MainForm::EnableSelectButtons(bool editing) {
-  const bool enabled = editing && FolderCount(Control(control::lstFolders)) > 0;
+void MainForm::EnableFolderButtons(bool enabled) {
   ::EnableWindow(Control(control::cmdSelect(0)), enabled);
   ::EnableWindow(Control(control::cmdSelect(1)), enabled);
 }
 
-// A walk passes many folders in the time a screen shows one frame, and
-// drawing text costs more than reading a folder of shortcuts: the latest
-// text is kept, and drawn at once unless the last one was drawn less than a
-// frame ago. It is drawn in any case before the run shows a box and when the
-// run ends; clearing the text is always drawn.
-void MainForm::ShowCurrentFolder(const std::string& text) {
-  constexpr std::chrono::milliseconds Frame{16};
-  progressText_ = text;
-  progressStale_ = true;
-  if (text.empty() || !progressDrawn_ || std::chrono::steady_clock::now() - *progressDrawn_ >= Frame)
-    DrawProgress();
-}
+void MainForm::EnableCancel(bool enabled) { ::EnableWindow(Control(control::cmdCancel), enabled); }
 
-void MainForm::DrawProgress() {
-  if (!progressStale_) return;
-  progressStale_ = false;
+void MainForm::DrawProgress(const std::string& text) {
   const HWND label = Control(control::lblCurFolder);
-  ::SetWindowTextA(label, progressText_.c_str());
+  ::SetWindowTextA(label, text.c_str());
   ::UpdateWindow(label);
-  if (progressText_.empty()) {
-    progressDrawn_.reset();
-  } else {
-    progressDrawn_ = std::chrono::steady_clock::now();
-  }
-}
-
-void MainForm::PumpEvents() { platform_.events.PumpEvents(); }
-
-void MainForm::SetCancelEnabled(bool enabled) { ::EnableWindow(Control(control::cmdCancel), enabled); }
-
-void MainForm::SelectAllFolders(bool ticked) {
-  const HWND list = Control(control::lstFolders);
-  for (int row = 0; row < FolderCount(list); ++row) SetFolderTicked(list, row, ticked);
-}
-
-void MainForm::RequestCancel() {
-  cancelRequested_ = true;
-  ::EnableWindow(Control(control::cmdCancel), FALSE);
-}
-
-// Esc presses Cancel whenever it is there to press.
-void MainForm::PressCancelIfThere() {
-  const HWND cancel = Control(control::cmdCancel);
-  if (::IsWindowVisible(cancel) && ::IsWindowEnabled(cancel)) RequestCancel();
-}
-
-void MainForm::OpenHomePage() { OpenDocument(platform_, HomePageUrl); }
-
-// The checks and the run are the core's; while they are on the stack a
-// close counts as Cancel, and the window closes once they have returned.
-void MainForm::CreatePage() {
-  const bool closed = closeDuringRun_.Run([this] {
-    CarryOutCreateCommand(
-        platform_, *this, favouritesRoot_, ReadOptions(),
-        [this](const PageOptions& normalised) {
-          SetText(control::txtTitle, normalised.pageTitle);
-          SetText(control::txtFilename, normalised.fileName);
-        },
-        [this] { DrawProgress(); });
-  });
-  if (closed) OnClose();
-}
-
-// The close is never refused. While a run is on the stack it counts as
-// Cancel, and the window closes as soon as the run has returned.
-void MainForm::OnClose() {
-  if (!closeDuringRun_.MayCloseNow()) {
-    RequestCancel();
-    return;
-  }
-  SaveChoices(platform_.store, ReadOptions());
-  ::DestroyWindow(window_);
 }
 
 }  // namespace linkmere::win

@@ -1,24 +1,23 @@
 #pragma once
 
-#include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/CloseDuringRun.h"
+#include "app/WindowModel.h"
+#include "app/WindowView.h"
 #include "platform/Platform.h"
 #include "platform/native/Win32_windows.h"
 #include "shared/PageOptions.h"
-#include "shared/RunHost.h"
 #include "winwindow/WindowFonts.h"
 
 namespace linkmere::win {
 
 // The Windows program's one window, made of the system's own controls: every
 // input of a page, the progress of a run, Create, Exit and Cancel, and the
-// link to the project's site. It is the host of the create runs it starts.
-// The controls carry the identifiers of ControlIds.h.
-class MainForm : public RunHost {
+// link to the project's site. Its rules are the model's; the window
+// forwards its messages to it. The controls carry the identifiers of
+// ControlIds.h.
+class MainForm : public WindowView {
  public:
   // Makes the window, hidden, with its controls in their places, centred on the screen.
   explicit MainForm(const Platform& platform);
@@ -31,23 +30,35 @@ class MainForm : public RunHost {
   // system cannot tell), lists its folders and restores the stored choices.
   // Runs before the window is first shown; ends the program through the
   // platform when there is no favourites folder it can list.
-  void StartUp();
+  void StartUp() { model_.StartUp(); }
   // Shows the window (`showCommand` as ShowWindow takes it) with the focus on the folder list.
   void Show(int showCommand = SW_SHOWNORMAL);
 
   HWND Handle() const { return window_; }
   // The window is there: it has not been closed.
   bool IsOpen() const { return window_ != nullptr; }
-  const std::string& FavouritesRoot() const { return favouritesRoot_; }
-  PageOptions ReadOptions() const;
+  WindowModel& Model() { return model_; }
+  const std::string& FavouritesRoot() const { return model_.FavouritesRoot(); }
+  PageOptions ReadChoices() const { return model_.ReadChoices(); }
 
-  // RunHost
-  void SetEditing(bool enabled) override;
-  void ShowCurrentFolder(const std::string& text) override;
-  void PumpEvents() override;
-  bool IsCancelRequested() override { return cancelRequested_; }
-  void ClearCancelRequest() override { cancelRequested_ = false; }
-  void SetCancelEnabled(bool enabled) override;
+  // WindowView
+  void ShowAppTitle(const std::string& text) override;
+  void ListFolders(const std::vector<FolderEntry>& folders) override;
+  std::vector<FolderEntry> ReadFolders() const override;
+  void TickAllFolders(bool ticked) override;
+  bool IsTicked(ChoiceBox box) const override;
+  void SetTicked(ChoiceBox box, bool ticked) override;
+  bool IsTypeTicked(LinkType type) const override;
+  void SetTypeTicked(LinkType type, bool ticked) override;
+  LinkTarget ChosenTarget() const override;
+  void ChooseTarget(LinkTarget target) override;
+  std::string Text(ChoiceText box) const override;
+  void SetText(ChoiceText box, const std::string& text) override;
+  void ShowEditing(bool editing) override;
+  void EnableFolderButtons(bool enabled) override;
+  void EnableCancel(bool enabled) override;
+  void DrawProgress(const std::string& text) override;
+  void CloseWindow() override { OnClose(); }
 
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -75,28 +86,18 @@ class MainForm : public RunHost {
   bool SetLinkCursor(HWND control) const;
 
   // MainFormChoices.cpp
-  void ApplyChoices(const PageOptions& choices);
-  std::string Text(int id) const;
-  void SetText(int id, const std::string& text) const;
-  bool IsTicked(int id) const;
-  void SetTicked(int id, bool ticked) const;
+  std::string ControlText(int id) const;
+  void SetControlText(int id, const std::string& text) const;
+  bool IsControlTicked(int id) const;
+  void SetControlTicked(int id, bool ticked) const;
 
   // Handlers
   void OnCommand(int id, int code);
   void OnActivate(bool active);
   void OnClose();
-  void OnTargetFrameChanged();
-  void PressCancelIfThere();
-  void SelectAllFolders(bool ticked);
-  void RequestCancel();
-  void OpenHomePage();
-  void CreatePage();
-  void DrawProgress();
-  void EnableSelectButtons(bool editing);
 
   HWND Control(int id) const { return ::GetDlgItem(window_, id); }
 
-  const Platform& platform_;
   HWND window_ = nullptr;
   int dpi_ = 96;
   WindowFonts fonts_;
@@ -104,14 +105,8 @@ class MainForm : public RunHost {
   HWND tooltips_ = nullptr;
   HWND focusToRestore_ = nullptr;  // the control that had the focus when the window was last active
 
-  std::string favouritesRoot_;
   std::vector<std::string> folderNames_;  // the list's entries, as the system's bytes
-  std::string targetFrameText_;           // the frame name as last seen, to tell a change
-  bool cancelRequested_ = false;
-  CloseDuringRun closeDuringRun_;
-  std::string progressText_;                                            // the run's latest progress text
-  bool progressStale_ = false;                                          // it is not what the label shows yet
-  std::optional<std::chrono::steady_clock::time_point> progressDrawn_;  // none after it was cleared
+  WindowModel model_;
 };
 
 }  // namespace linkmere::win

@@ -1,71 +1,89 @@
-// The window's controls to and from one choices value, and start-up, which
-// fills them before the window is first shown.
-#include "app/StartUp.h"
+// The window's controls that hold the choices, set and read one by one.
+#include <array>
+
 #include "platform/win32/WindowText.h"
-#include "shared/AppIdentity.h"
 #include "winwindow/ControlIds.h"
 #include "winwindow/FolderList.h"
 #include "winwindow/MainForm.h"
 
 namespace linkmere::win {
 
-void MainForm::StartUp() {
-  SetText(control::lblApp, AppTitleWithVersion());
-  const StartUpState state = linkmere::StartUp(platform_);
-  favouritesRoot_ = state.favouritesRoot;
+namespace {
+
+// In the order of the roles.
+int BoxId(ChoiceBox box) {
+  return std::array{control::chkRoot, control::chkSubfolders,
+                    control::chkShowURLs}[static_cast<std::size_t>(box)];
+}
+
+int TextBoxId(ChoiceText box) {
+  return std::array{control::txtTargetFrame, control::txtFilename,
+                    control::txtTitle}[static_cast<std::size_t>(box)];
+}
+
+int TypeBoxId(LinkType type) { return control::chkType(static_cast<int>(type)); }
+
+}  // namespace
+
+void MainForm::ShowAppTitle(const std::string& text) { SetControlText(control::lblApp, text); }
+
+void MainForm::ListFolders(const std::vector<FolderEntry>& folders) {
   const HWND list = Control(control::lstFolders);
-  for (const FolderEntry& folder : state.choices.folders) {
+  for (const FolderEntry& folder : folders) {
     AddFolderItem(list, folder.name, folder.selected);
     folderNames_.push_back(folder.name);
   }
   if (FolderCount(list) > 0) MakeCurrentFolder(list, 0);
-  EnableSelectButtons(true);
-  ApplyChoices(state.choices);
 }
 
-// In the order the choices are read: the frame name selects "In the frame:"
-// when it changes the box, and the stored target, applied after it, wins.
-void MainForm::ApplyChoices(const PageOptions& choices) {
-  SetTicked(control::chkRoot, choices.includeRoot);
-  SetTicked(control::chkSubfolders, choices.includeSubfolders);
-  for (int i = 0; i < LinkTypeCount; ++i)
-    SetTicked(control::chkType(i), choices.linkTypes.Includes(static_cast<LinkType>(i)));
-  SetText(control::txtTargetFrame, choices.targetFrame);
-  ::CheckRadioButton(window_, control::optTarget(0), control::optTarget(LinkTargetCount - 1),
-                     control::optTarget(static_cast<int>(choices.target)));
-  SetText(control::txtFilename, choices.fileName);
-  SetText(control::txtTitle, choices.pageTitle);
-  SetTicked(control::chkShowURLs, choices.showUrls);
-}
-
-PageOptions MainForm::ReadOptions() const {
-  PageOptions options;
-  for (int i = 0; i < LinkTypeCount; ++i)
-    options.linkTypes[static_cast<LinkType>(i)] = IsTicked(control::chkType(i));
-  for (int i = 0; i < LinkTargetCount; ++i) {
-    if (IsTicked(control::optTarget(i))) options.target = static_cast<LinkTarget>(i);
-  }
-  options.targetFrame = Text(control::txtTargetFrame);
-  options.includeRoot = IsTicked(control::chkRoot);
-  options.includeSubfolders = IsTicked(control::chkSubfolders);
-  options.showUrls = IsTicked(control::chkShowURLs);
-  options.fileName = Text(control::txtFilename);
-  options.pageTitle = Text(control::txtTitle);
+std::vector<FolderEntry> MainForm::ReadFolders() const {
+  std::vector<FolderEntry> folders;
   const HWND list = Control(control::lstFolders);
   for (std::size_t row = 0; row < folderNames_.size(); ++row)
-    options.folders.push_back({folderNames_[row], IsFolderTicked(list, static_cast<int>(row))});
-  return options;
+    folders.push_back({folderNames_[row], IsFolderTicked(list, static_cast<int>(row))});
+  return folders;
 }
 
-std::string MainForm::Text(int id) const { return WindowText(Control(id)); }
+void MainForm::TickAllFolders(bool ticked) {
+  const HWND list = Control(control::lstFolders);
+  for (int row = 0; row < FolderCount(list); ++row) SetFolderTicked(list, row, ticked);
+}
 
-void MainForm::SetText(int id, const std::string& text) const { ::SetWindowTextA(Control(id), text.c_str()); }
+bool MainForm::IsTicked(ChoiceBox box) const { return IsControlTicked(BoxId(box)); }
 
-bool MainForm::IsTicked(int id) const {
+void MainForm::SetTicked(ChoiceBox box, bool ticked) { SetControlTicked(BoxId(box), ticked); }
+
+bool MainForm::IsTypeTicked(LinkType type) const { return IsControlTicked(TypeBoxId(type)); }
+
+void MainForm::SetTypeTicked(LinkType type, bool ticked) { SetControlTicked(TypeBoxId(type), ticked); }
+
+LinkTarget MainForm::ChosenTarget() const {
+  for (int i = LinkTargetCount - 1; i > 0; --i) {
+    if (IsControlTicked(control::optTarget(static_cast<LinkTarget>(i)))) return static_cast<LinkTarget>(i);
+  }
+  return LinkTarget::SamePlace;
+}
+
+void MainForm::ChooseTarget(LinkTarget target) {
+  ::CheckRadioButton(window_, control::optTarget(LinkTarget::SamePlace),
+                     control::optTarget(LinkTarget::NamedFrame), control::optTarget(target));
+}
+
+std::string MainForm::Text(ChoiceText box) const { return ControlText(TextBoxId(box)); }
+
+void MainForm::SetText(ChoiceText box, const std::string& text) { SetControlText(TextBoxId(box), text); }
+
+std::string MainForm::ControlText(int id) const { return WindowText(Control(id)); }
+
+void MainForm::SetControlText(int id, const std::string& text) const {
+  ::SetWindowTextA(Control(id), text.c_str());
+}
+
+bool MainForm::IsControlTicked(int id) const {
   return ::SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void MainForm::SetTicked(int id, bool ticked) const {
+void MainForm::SetControlTicked(int id, bool ticked) const {
   ::SendMessageA(Control(id), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 

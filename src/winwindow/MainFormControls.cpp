@@ -64,7 +64,7 @@ HWND MainForm::MakeControl(const char* className, int id, const char* text, DWOR
 // right-aligned, its top right corner) staying where it was placed.
 void MainForm::SizeToText(int id, bool rightAligned) {
   const HWND label = Control(id);
-  const std::string text = Text(id);
+  const std::string text = ControlText(id);
   const HDC dc = ::GetDC(label);
   const auto font = reinterpret_cast<HFONT>(::SendMessageA(label, WM_GETFONT, 0, 0));
   const HGDIOBJ previous = ::SelectObject(dc, font);
@@ -120,17 +120,17 @@ void MainForm::BuildTypesFrame() {
 // The option buttons form one group: the first starts it, the frame name's box ends it.
 void MainForm::BuildTargetFrame() {
   const auto [x, y] = TargetFrame;
-  MakeControl("BUTTON", control::optTarget(0), "In the same place",
+  MakeControl("BUTTON", control::optTarget(LinkTarget::SamePlace), "In the same place",
               BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, x + 240, y + 300, 1695, 255);
-  MakeControl("BUTTON", control::optTarget(1), "In the top frame", BS_AUTORADIOBUTTON, x + 240, y + 540, 1815,
-              255);
-  MakeControl("BUTTON", control::optTarget(2), "In a new window", BS_AUTORADIOBUTTON, x + 240, y + 780, 1695,
-              255);
-  MakeControl("BUTTON", control::optTarget(3), "In the frame:", BS_AUTORADIOBUTTON, x + 240, y + 1020, 1215,
-              255);
+  MakeControl("BUTTON", control::optTarget(LinkTarget::TopFrame), "In the top frame", BS_AUTORADIOBUTTON,
+              x + 240, y + 540, 1815, 255);
+  MakeControl("BUTTON", control::optTarget(LinkTarget::NewWindow), "In a new window", BS_AUTORADIOBUTTON,
+              x + 240, y + 780, 1695, 255);
+  MakeControl("BUTTON", control::optTarget(LinkTarget::NamedFrame), "In the frame:", BS_AUTORADIOBUTTON,
+              x + 240, y + 1020, 1215, 255);
   MakeControl("EDIT", control::txtTargetFrame, "", TextBox, x + 1440, y + 1020, 975, 285, WS_EX_CLIENTEDGE);
   for (int i = 0; i < LinkTargetCount; ++i)
-    GiveWayTo(Control(control::optTarget(i)), Control(control::txtTargetFrame));
+    GiveWayTo(Control(control::optTarget(static_cast<LinkTarget>(i))), Control(control::txtTargetFrame));
 }
 
 // The table's places overlap by a pixel here and there. The control made

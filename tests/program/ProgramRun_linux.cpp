@@ -50,6 +50,7 @@ ProgramRuns::ProgramRuns(std::string workingFolder)
 // Runs in the child: nothing here may return.
 void ProgramRuns::Exec(const std::vector<std::string>& arguments) const {
   std::vector<std::string> settings = {"HOME=" + home, "XDG_CONFIG_HOME=" + config};
+  settings.insert(settings.end(), moreEnvironment.begin(), moreEnvironment.end());
   for (char** setting = environ; *setting != nullptr; ++setting) {
     if (!Dropped(*setting)) settings.emplace_back(*setting);
   }
@@ -114,8 +115,9 @@ ProgramAnswer ProgramRuns::RunOnTerminal(const std::vector<std::string>& argumen
   return answer;
 }
 
-void WaitForSignalHandlers(pid_t process) {
-  const unsigned long long wanted = (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1)) | (1ULL << (SIGHUP - 1));
+void WaitForSignalHandlers(pid_t process, const std::vector<int>& handled) {
+  unsigned long long wanted = 0;
+  for (const int signal : handled) wanted |= 1ULL << (signal - 1);
   while (true) {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
     for (std::string line; std::getline(status, line);) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <string>
@@ -26,8 +27,9 @@ class ProgramRuns {
  public:
   explicit ProgramRuns(std::string workingFolder);
 
-  const std::string home;    // $HOME
-  const std::string config;  // $XDG_CONFIG_HOME
+  const std::string home;                    // $HOME
+  const std::string config;                  // $XDG_CONFIG_HOME
+  std::vector<std::string> moreEnvironment;  // as "NAME=value"
 
   ProgramAnswer Run(const std::vector<std::string>& arguments) const { return Wait(Start(arguments)); }
   // Standard output and error in files, read by Wait.
@@ -43,7 +45,7 @@ class ProgramRuns {
   std::string workingFolder_;
 };
 
-// Waits until the process has its own handlers for SIGINT, SIGTERM and SIGHUP.
-void WaitForSignalHandlers(pid_t process);
+// Waits until the process has its own handlers for these signals.
+void WaitForSignalHandlers(pid_t process, const std::vector<int>& handled = {SIGINT, SIGTERM, SIGHUP});
 
 }  // namespace linkmere::testing

@@ -1,5 +1,4 @@
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,9 +6,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSessionManager>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <cstddef>
 #include <filesystem>
 
 #include "shared/AppIdentity.h"
@@ -88,7 +89,7 @@ TEST_F(MainFormTest, EditingAndBusyStatesSwitchTheControls) {
       "txtFilename",  "lblTitle",     "txtTitle",     "chkShowURLs",    "cmdSelect(0)",   "cmdSelect(1)"};
   for (const bool editing : {false, true}) {
     SCOPED_TRACE(editing ? "editing" : "busy");
-    form->SetEditing(editing);
+    form->Model().SetEditing(editing);
     for (const char* name : inputs) EXPECT_EQ(Get<QWidget>(name).isEnabled(), editing) << name;
     EXPECT_EQ(Get<QWidget>("cmdCreate").isVisible(), editing);
     EXPECT_EQ(Get<QWidget>("cmdExit").isVisible(), editing);
@@ -107,16 +108,6 @@ TEST_F(MainFormTest, AllAndNoneTickAndUntickEveryFolder) {
   for (int row = 0; row < list.count(); ++row) EXPECT_EQ(list.item(row)->checkState(), Qt::Checked);
   Click("cmdSelect(1)");
   for (int row = 0; row < list.count(); ++row) EXPECT_EQ(list.item(row)->checkState(), Qt::Unchecked);
-}
-
-TEST_F(MainFormTest, WithAnEmptyListAllAndNoneStayDisabledInBothStates) {
-  platform.favouritesFolder = temp.MakeFolder("Empty");
-  Start();
-  for (const bool editing : {false, true}) {
-    form->SetEditing(editing);
-    EXPECT_FALSE(Get<QPushButton>("cmdSelect(0)").isEnabled());
-    EXPECT_FALSE(Get<QPushButton>("cmdSelect(1)").isEnabled());
-  }
 }
 
 TEST_F(MainFormTest, TypingOneCharacterIntoTheFrameBoxChoosesInTheFrame) {
@@ -152,33 +143,12 @@ TEST_F(MainFormTest, TheWebLabelOpensTheProjectSite) {
 // Labels show "&" as itself and never read outside text as markup.
 TEST_F(MainFormTest, ProgressTextShowsFolderNamesExactly) {
   Start();
-  form->SetEditing(false);
-  form->ShowCurrentFolder("R&D/<b>News</b>");
+  form->Model().SetEditing(false);
+  form->Model().ShowCurrentFolder("R&D/<b>News</b>");
   const auto& label = Get<QLabel>("lblCurFolder");
   EXPECT_EQ(label.text(), "R&D/<b>News</b>");
   EXPECT_EQ(label.textFormat(), Qt::PlainText);
   EXPECT_EQ(label.buddy(), nullptr);
-}
-
-// Drawing text costs more than reading a folder: texts that come faster
-// than a screen's frame are skipped, but a cleared text always shows, and
-// the first text after it too.
-TEST_F(MainFormTest, ProgressTextIsDrawnAtMostOnceAFrameExceptWhenCleared) {
-  Start();
-  form->SetEditing(false);
-  const auto& label = Get<QLabel>("lblCurFolder");
-  QElapsedTimer clock;
-  clock.start();
-  form->ShowCurrentFolder("News");
-  form->ShowCurrentFolder("News/Sport");
-  const bool withinAFrame = clock.elapsed() < 16;
-  const std::string drawn = label.text().toStdString();
-  form->ShowCurrentFolder("");
-  EXPECT_EQ(label.text(), "");
-  form->ShowCurrentFolder("Arts");
-  EXPECT_EQ(label.text(), "Arts");
-  if (!withinAFrame) GTEST_SKIP() << "the machine was too busy to show two texts within a frame";
-  EXPECT_EQ(drawn, "News");
 }
 
 TEST_F(MainFormTest, TheLengthLimitBoundsTypingButNeverCutsTheProgramsOwnText) {
@@ -216,7 +186,7 @@ TEST_F(MainFormTest, ClosingByExitOrByTheCloseBoxSavesEveryChoice) {
     SetText("txtTitle", byCloseBox ? "Bookmarks" : "Tom & Jerry");
     Get<QCheckBox>("chkShowURLs").setChecked(true);
     Get<QListWidget>("lstFolders").item(2)->setCheckState(Qt::Unchecked);
-    PageOptions chosen = form->ReadOptions();
+    PageOptions chosen = form->ReadChoices();
     chosen.fileName = "/srv/www/links.htm";  // stored as typed, read without the spaces at its ends
 
     if (byCloseBox) {
@@ -227,9 +197,23 @@ TEST_F(MainFormTest, ClosingByExitOrByTheCloseBoxSavesEveryChoice) {
     EXPECT_FALSE(form->isVisible());
 
     Restart();
-    EXPECT_EQ(form->ReadOptions(), chosen);
+    EXPECT_EQ(form->ReadChoices(), chosen);
     EXPECT_EQ(platform.store.StoreGet("Defaults", "File Name", ""), "  /srv/www/links.htm ");
   }
+}
+
+// A log-out ends the program without a close the user made.
+TEST_F(MainFormTest, TheSessionManagersCommitRequestSavesEveryChoiceAndClosesTheWindow) {
+  Start();
+  SetText("txtTitle", "Saved at log-out");
+  Get<QListWidget>("lstFolders").item(0)->setCheckState(Qt::Unchecked);
+  // Only the toolkit makes a session manager; the window never looks at it.
+  alignas(QSessionManager) std::byte manager[sizeof(QSessionManager)]{};
+  Q_EMIT qGuiApp->commitDataRequest(*reinterpret_cast<QSessionManager*>(manager));
+
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(platform.store.StoreGet("Defaults", "Title", ""), "Saved at log-out");
+  EXPECT_EQ(platform.store.StoreGet("Folders", "Alpha", ""), "n");
 }
 
 TEST_F(MainFormTest, EscDuringARunCancelsIt) {
@@ -254,7 +238,7 @@ TEST_F(MainFormTest, EscOutsideARunDoesNothing) {
   Start();
   QTest::keyClick(&Get<QWidget>("txtTitle"), Qt::Key_Escape);
   EXPECT_TRUE(form->isVisible());
-  EXPECT_FALSE(form->IsCancelRequested());
+  EXPECT_FALSE(form->Model().IsCancelRequested());
 }
 
 TEST_F(MainFormTest, ClosingDuringARunCancelsItAndThenClosesAndSaves) {

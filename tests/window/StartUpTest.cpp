@@ -34,7 +34,7 @@ TEST_F(StartUpTest, FirstStartListsTheFoldersTickedWithEveryDefault) {
   EXPECT_EQ(ListedNames(list), (std::vector<std::string>{"Alpha", "beta & co", "Gamma"}));
   EXPECT_EQ(list.currentRow(), 0);
   EXPECT_TRUE(Get<QRadioButton>("optTarget(0)").isChecked());
-  EXPECT_EQ(form->ReadOptions(), FirstStartChoices(platform.programFolder));
+  EXPECT_EQ(form->ReadChoices(), FirstStartChoices(platform.programFolder));
   EXPECT_EQ(form->FavouritesRoot(), favourites);
   EXPECT_TRUE(Get<QPushButton>("cmdSelect(0)").isEnabled());
   EXPECT_TRUE(Get<QPushButton>("cmdSelect(1)").isEnabled());
@@ -71,7 +71,7 @@ TEST_F(StartUpTest, StoredChoicesComeBackAndTheStoredTargetWinsOverTheFrameName)
   expected.pageTitle = "Tom & Jerry";
   expected.showUrls = true;
   expected.folders = {{"Alpha", true}, {"beta & co", false}, {"Gamma", true}};
-  EXPECT_EQ(form->ReadOptions(), expected);
+  EXPECT_EQ(form->ReadChoices(), expected);
 }
 
 TEST_F(StartUpTest, AStoredFrameNameWithoutATargetChoosesTheNamedFrame) {
@@ -91,12 +91,12 @@ TEST_F(StartUpTest, AFolderNameThatIsNotUtf8IsShownAsWellAsItCanBeAndKeptRaw) {
   const auto& list = Get<QListWidget>("lstFolders");
   ASSERT_EQ(list.count(), 4);
   EXPECT_EQ(list.item(2)->text(), QString("Caf") + QChar(QChar::ReplacementCharacter));
-  EXPECT_EQ(form->ReadOptions().folders[2], (FolderEntry{latin1Name, true}));
+  EXPECT_EQ(form->ReadChoices().folders[2], (FolderEntry{latin1Name, true}));
 
   list.item(2)->setCheckState(Qt::Unchecked);
   form->close();
   Restart();
-  EXPECT_EQ(form->ReadOptions().folders[2], (FolderEntry{latin1Name, false}));
+  EXPECT_EQ(form->ReadChoices().folders[2], (FolderEntry{latin1Name, false}));
 }
 
 TEST_F(StartUpTest, AFavouritesFolderWithoutSubfoldersGivesAnEmptyListWithAllAndNoneDisabled) {

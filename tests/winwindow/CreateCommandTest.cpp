@@ -30,7 +30,7 @@ TEST_F(CreateCommandTest, AFirstStartMakesTheKeptPageOfTheFixtureTree) {
     if (folders[row] == "Unticked")
       win::SetFolderTicked(Get(control::lstFolders), static_cast<int>(row), false);
   }
-  ASSERT_EQ(form->ReadOptions(), KeptPageChoices(page, folders));
+  ASSERT_EQ(form->ReadChoices(), KeptPageChoices(page, folders));
   fake.dialogs.Answer(MessageAnswer::No);
 
   Click(control::cmdCreate);

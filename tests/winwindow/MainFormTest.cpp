@@ -80,7 +80,7 @@ TEST_F(MainFormTest, WindowAndControlsSitWhereTheTableOfTwipsPutsThem) {
       {control::cmdSelect(1), Twips(3000 + 3600, 120 + 960, 735, 255)},
       {control::chkSubfolders, Twips(3000 + 2280, 120 + 2160, 1935, 255)},
       {control::chkType(3), Twips(120 + 1440, 2040 + 600, 1095, 255)},
-      {control::optTarget(3), Twips(120 + 240, 3120 + 1020, 1215, 255)},
+      {control::optTarget(LinkTarget::NamedFrame), Twips(120 + 240, 3120 + 1020, 1215, 255)},
       {control::txtTargetFrame, Twips(120 + 1440, 3120 + 1020, 975, 285)},
       {control::txtTitle, Twips(3000 + 1080, 2880 + 720, 3255, 285)},
       {control::chkShowURLs, Twips(3000 + 240, 2880 + 1200, 4215, 255)},
@@ -93,7 +93,8 @@ TEST_F(MainFormTest, WindowAndControlsSitWhereTheTableOfTwipsPutsThem) {
   for (const auto& [id, place] : places) EXPECT_EQ(PlaceOf(Get(id)), place) << "control " << id;
   // The frame name's box lies partly under two option buttons, which give its frame way.
   const Place box = PlaceOf(Get(control::txtTargetFrame));
-  for (const int option : {control::optTarget(2), control::optTarget(3)}) {
+  for (const int option :
+       {control::optTarget(LinkTarget::NewWindow), control::optTarget(LinkTarget::NamedFrame)}) {
     const Place place = PlaceOf(Get(option));
     const HRGN shape = ::CreateRectRgn(0, 0, 0, 0);
     ASSERT_NE(::GetWindowRgn(Get(option), shape), ERROR) << "option " << option;
@@ -128,9 +129,9 @@ TEST_F(MainFormTest, TheFolderListHasTheFocusAndTabFollowsTheListedOrder) {
   EXPECT_EQ(order, (std::vector<int>{control::lstFolders, control::cmdSelect(0), control::cmdSelect(1),
                                      control::chkRoot, control::chkSubfolders, control::chkType(0),
                                      control::chkType(1), control::chkType(2), control::chkType(3),
-                                     control::optTarget(0), control::txtTargetFrame, control::txtFilename,
-                                     control::txtTitle, control::chkShowURLs, control::cmdCreate,
-                                     control::cmdExit, control::lstFolders}));
+                                     control::optTarget(LinkTarget::SamePlace), control::txtTargetFrame,
+                                     control::txtFilename, control::txtTitle, control::chkShowURLs,
+                                     control::cmdCreate, control::cmdExit, control::lstFolders}));
 
   PressKey(VK_TAB);
   HandleMessages();
@@ -139,16 +140,33 @@ TEST_F(MainFormTest, TheFolderListHasTheFocusAndTabFollowsTheListedOrder) {
 
 TEST_F(MainFormTest, EditingAndBusyStatesSwitchTheControls) {
   Start();
-  const int inputs[] = {
-      control::fraSource,      control::lblFolders,   control::lstFolders,   control::chkRoot,
-      control::chkSubfolders,  control::fraTypes,     control::chkType(0),   control::chkType(1),
-      control::chkType(2),     control::chkType(3),   control::fraTarget,    control::optTarget(0),
-      control::optTarget(1),   control::optTarget(2), control::optTarget(3), control::txtTargetFrame,
-      control::fraDestination, control::lblFilename,  control::txtFilename,  control::lblTitle,
-      control::txtTitle,       control::chkShowURLs,  control::cmdSelect(0), control::cmdSelect(1)};
+  const int inputs[] = {control::fraSource,
+                        control::lblFolders,
+                        control::lstFolders,
+                        control::chkRoot,
+                        control::chkSubfolders,
+                        control::fraTypes,
+                        control::chkType(0),
+                        control::chkType(1),
+                        control::chkType(2),
+                        control::chkType(3),
+                        control::fraTarget,
+                        control::optTarget(LinkTarget::SamePlace),
+                        control::optTarget(LinkTarget::TopFrame),
+                        control::optTarget(LinkTarget::NewWindow),
+                        control::optTarget(LinkTarget::NamedFrame),
+                        control::txtTargetFrame,
+                        control::fraDestination,
+                        control::lblFilename,
+                        control::txtFilename,
+                        control::lblTitle,
+                        control::txtTitle,
+                        control::chkShowURLs,
+                        control::cmdSelect(0),
+                        control::cmdSelect(1)};
   for (const bool editing : {false, true}) {
     SCOPED_TRACE(editing ? "editing" : "busy");
-    form->SetEditing(editing);
+    form->Model().SetEditing(editing);
     for (const int id : inputs) EXPECT_EQ(IsEnabled(id), editing) << "control " << id;
     EXPECT_EQ(IsShown(control::cmdCreate), editing);
     EXPECT_EQ(IsShown(control::cmdExit), editing);
@@ -171,22 +189,12 @@ TEST_F(MainFormTest, AllAndNoneTickAndUntickEveryFolder) {
   for (int row = 0; row < 3; ++row) EXPECT_FALSE(IsFolderTicked(row));
 }
 
-TEST_F(MainFormTest, WithAnEmptyListAllAndNoneStayDisabledInBothStates) {
-  fake.favouritesFolder = temp.MakeFolder("Empty");
-  Start();
-  for (const bool editing : {false, true}) {
-    form->SetEditing(editing);
-    EXPECT_FALSE(IsEnabled(control::cmdSelect(0)));
-    EXPECT_FALSE(IsEnabled(control::cmdSelect(1)));
-  }
-}
-
 TEST_F(MainFormTest, TypingOneCharacterIntoTheFrameBoxChoosesInTheFrame) {
   Start();
-  ASSERT_TRUE(IsTicked(control::optTarget(0)));
+  ASSERT_TRUE(IsTicked(control::optTarget(LinkTarget::SamePlace)));
   Type(control::txtTargetFrame, "x");
-  EXPECT_TRUE(IsTicked(control::optTarget(3)));
-  EXPECT_FALSE(IsTicked(control::optTarget(0)));
+  EXPECT_TRUE(IsTicked(control::optTarget(LinkTarget::NamedFrame)));
+  EXPECT_FALSE(IsTicked(control::optTarget(LinkTarget::SamePlace)));
 }
 
 TEST_F(MainFormTest, EnterNeverPressesCreateOrExit) {
@@ -214,7 +222,7 @@ TEST_F(MainFormTest, EscOutsideARunDoesNothing) {
   PressKey(VK_ESCAPE);
   HandleMessages();
   EXPECT_TRUE(form->IsOpen());
-  EXPECT_FALSE(form->IsCancelRequested());
+  EXPECT_FALSE(form->Model().IsCancelRequested());
 }
 
 // A click on the label, as the mouse gives it.
@@ -280,8 +288,8 @@ TEST_F(MainFormTest, NamesWithAmpersandsAreShownAsTheyAre) {
   temp.MakeFolder("Favorites/News & Weather");
   Start();
   EXPECT_EQ(ListedFolders(), (std::vector<std::string>{"Alpha", "beta & co", "Gamma", "News & Weather"}));
-  form->SetEditing(false);
-  form->ShowCurrentFolder("News & Weather\\R&D");
+  form->Model().SetEditing(false);
+  form->Model().ShowCurrentFolder("News & Weather\\R&D");
   EXPECT_EQ(Text(control::lblCurFolder), "News & Weather\\R&D");
   for (const int label :
        {control::lblApp, control::lblInfo(0), control::lblInfo(1), control::lblWeb, control::lblFolders,
@@ -317,12 +325,12 @@ TEST_F(MainFormTest, ClosingByExitOrByTheCloseBoxSavesEveryChoice) {
     Click(control::chkType(0));
     Click(control::chkType(2));
     Type(control::txtTargetFrame, "side");
-    Click(control::optTarget(2));
+    Click(control::optTarget(LinkTarget::NewWindow));
     SetText(control::txtFilename, "  C:\\srv\\www\\links.htm ");
     SetText(control::txtTitle, byCloseBox ? "Bookmarks" : "Tom & Jerry");
     Click(control::chkShowURLs);
     win::SetFolderTicked(Get(control::lstFolders), 2, false);
-    PageOptions chosen = form->ReadOptions();
+    PageOptions chosen = form->ReadChoices();
     EXPECT_EQ(chosen.target, LinkTarget::NewWindow);
     EXPECT_EQ(chosen.folders[2], (FolderEntry{"Gamma", false}));
     chosen.fileName = "C:\\srv\\www\\links.htm";  // stored as typed, read without the spaces at its ends
@@ -337,19 +345,20 @@ TEST_F(MainFormTest, ClosingByExitOrByTheCloseBoxSavesEveryChoice) {
     EXPECT_EQ(store.StoreGet("Folders", "Gamma", ""), "n");
 
     Restart();
-    EXPECT_EQ(form->ReadOptions(), chosen);
+    EXPECT_EQ(form->ReadChoices(), chosen);
     form.reset();
     ::RegDeleteTreeA(HKEY_CURRENT_USER, store.KeyPath().c_str());
   }
 }
 
-// The process ends after this without a close.
-TEST_F(MainFormTest, TheEndOfTheSessionSavesEveryChoice) {
+// Log-off ends the process without a close the user made.
+TEST_F(MainFormTest, TheEndOfTheSessionSavesEveryChoiceAndClosesTheWindow) {
   Start();
   SetText(control::txtTitle, "Saved at log-off");
-  ::SendMessageA(form->Handle(), WM_ENDSESSION, TRUE, 0);
+  ::SendMessageW(form->Handle(), WM_ENDSESSION, TRUE, 0);
   EXPECT_EQ(store.StoreGet("Defaults", "Title", ""), "Saved at log-off");
   EXPECT_EQ(store.StoreGet("Folders", "Alpha", ""), "y");
+  EXPECT_FALSE(form->IsOpen());
 }
 
 TEST_F(MainFormTest, EscDuringARunCancelsIt) {

@@ -12,8 +12,8 @@ TEST_F(StartUpTest, FirstStartListsTheFoldersTickedWithEveryDefault) {
 
   EXPECT_EQ(Text(control::lblApp), AppTitleWithVersion());
   EXPECT_EQ(ListedFolders(), (std::vector<std::string>{"Alpha", "beta & co", "Gamma"}));
-  EXPECT_TRUE(IsTicked(control::optTarget(0)));
-  EXPECT_EQ(form->ReadOptions(), FirstStartChoices(fake.programFolder, {"Alpha", "beta & co", "Gamma"}));
+  EXPECT_TRUE(IsTicked(control::optTarget(LinkTarget::SamePlace)));
+  EXPECT_EQ(form->ReadChoices(), FirstStartChoices(fake.programFolder, {"Alpha", "beta & co", "Gamma"}));
   EXPECT_EQ(form->FavouritesRoot(), favourites);
   EXPECT_TRUE(IsEnabled(control::cmdSelect(0)));
   EXPECT_TRUE(IsEnabled(control::cmdSelect(1)));
@@ -40,8 +40,8 @@ TEST_F(StartUpTest, StoredChoicesComeBackAndTheStoredTargetWinsOverTheFrameName)
 
   Start();
 
-  EXPECT_TRUE(IsTicked(control::optTarget(1)));
-  EXPECT_FALSE(IsTicked(control::optTarget(3)));
+  EXPECT_TRUE(IsTicked(control::optTarget(LinkTarget::TopFrame)));
+  EXPECT_FALSE(IsTicked(control::optTarget(LinkTarget::NamedFrame)));
   PageOptions expected;
   expected.linkTypes.included = {false, false, true, false};
   expected.target = LinkTarget::TopFrame;
@@ -50,13 +50,13 @@ TEST_F(StartUpTest, StoredChoicesComeBackAndTheStoredTargetWinsOverTheFrameName)
   expected.pageTitle = "Tom & Jerry";
   expected.showUrls = true;
   expected.folders = {{"Alpha", true}, {"beta & co", false}, {"Gamma", true}};
-  EXPECT_EQ(form->ReadOptions(), expected);
+  EXPECT_EQ(form->ReadChoices(), expected);
 }
 
 TEST_F(StartUpTest, AStoredFrameNameWithoutATargetChoosesTheNamedFrame) {
   store.StoreSave({{}, {{"Defaults", "Target Frame", "main"}, {"Defaults", "Target", "3"}}});
   Start();
-  EXPECT_TRUE(IsTicked(control::optTarget(3)));
+  EXPECT_TRUE(IsTicked(control::optTarget(LinkTarget::NamedFrame)));
   EXPECT_EQ(Text(control::txtTargetFrame), "main");
 }
 

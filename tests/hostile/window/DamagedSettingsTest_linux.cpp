@@ -30,7 +30,7 @@ class DamagedSettingsTest : public WindowTest {
   void StartWithDefaultsAndClose(const std::string& store) {
     platform.store.SetStoreFolder(store);
     Start();
-    EXPECT_EQ(form->ReadOptions(), FirstStartChoices());
+    EXPECT_EQ(form->ReadChoices(), FirstStartChoices());
     Click("cmdExit");
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(platform.dialogs.Messages().empty());
