@@ -12,13 +12,6 @@ namespace linkmere {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, LinkType>, LinkTypeCount> LinkTypeNames = {{
-    {"web", LinkType::WebSites},
-    {"ftp", LinkType::FtpSites},
-    {"file", LinkType::LocalFiles},
-    {"other", LinkType::Others},
-}};
-
 constexpr std::string_view FramePrefix = "frame:";
 
 constexpr std::array<std::pair<std::string_view, LinkTarget>, 3> PlainTargetNames = {{
@@ -29,6 +22,17 @@ constexpr std::array<std::pair<std::string_view, LinkTarget>, 3> PlainTargetName
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// "a, b or c".
+template <typename Rows, typename Word>
+std::string Alternatives(const Rows& rows, Word word) {
+  std::string text;
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    if (i > 0) text += i + 1 == std::size(rows) ? " or " : ", ";
+    text += word(rows[i]);
+  }
+  return text;
+}
+
 // "web,ftp": any of the link types' names, separated by commas. An empty
 // list is no type at all, which the run refuses as the window does.
 std::variant<LinkTypeSet, UsageError> ParseLinkTypes(const std::string& list) {
@@ -38,12 +42,13 @@ std::variant<LinkTypeSet, UsageError> ParseLinkTypes(const std::string& list) {
   while (true) {
     const std::size_t comma = std::min(list.find(',', start), list.size());
     const std::string_view item = std::string_view(list).substr(start, comma - start);
-    const auto* found = std::find_if(LinkTypeNames.begin(), LinkTypeNames.end(),
-                                     [&](const auto& name) { return name.first == item; });
-    if (found == LinkTypeNames.end()) {
-      return UsageError{"--types: " + Quoted(item) + " is not a type of link (use web, ftp, file or other)"};
+    const auto* found = std::find_if(LinkTypeRows.begin(), LinkTypeRows.end(),
+                                     [&](const LinkTypeRow& row) { return row.word == item; });
+    if (found == LinkTypeRows.end()) {
+      return UsageError{"--types: " + Quoted(item) + " is not a type of link (use " +
+                        Alternatives(LinkTypeRows, [](const LinkTypeRow& row) { return row.word; }) + ")"};
     }
-    types[found->second] = true;
+    types[found->type] = true;
     if (comma == list.size()) return types;
     start = comma + 1;
   }
@@ -212,13 +217,14 @@ class Parser {
     if (Given(format_)) {
       const std::optional<OutputFormat> format = ParseOutputFormat(values_.format);
       if (!format) {
-        return UsageError{"--format: " + Quoted(values_.format) + " is not a format (use page or bookmarks)"};
+        return UsageError{
+            "--format: " + Quoted(values_.format) + " is not a format (use " +
+            Alternatives(OutputFormatRows(), [](const OutputFormatRow& row) { return row.name; }) + ")"};
       }
       request.format = *format;
     }
-    // A bookmark file never takes the page's place: it goes only where it is told.
-    if (request.format == OutputFormat::Bookmarks && !Given(output_)) {
-      return UsageError{"option '--format bookmarks' needs --output"};
+    if (RowOf(request.format).needsOutput && !Given(output_)) {
+      return UsageError{"option '--format " + std::string(RowOf(request.format).name) + "' needs --output"};
     }
     return request;
   }

@@ -53,15 +53,14 @@ int CreatePage(const CommandLineRequest& request, const CommandLineSystem& syste
   }
 
   UnaskedAnswerer answerer(system.currentFolder);
-  const CreateDecision decision = CheckCreateCommand(services.files, choices, answerer);
+  const CreateDecision decision = CheckCreateCommand(services.files, choices, answerer, request.format);
   if (decision.outcome != CreateDecision::Outcome::Accepted) {
     err << MessageText(decision.refusal) << std::flush;
     return ExitRefused;
   }
   if (request.save && interruption.Signal() == 0) {
-    // A bookmark file's name is never kept as the window's page.
     PageOptions kept = decision.choices;
-    if (request.format != OutputFormat::Page) kept.fileName = storedFileName;
+    if (!RowOf(request.format).fileNameStored) kept.fileName = storedFileName;
     if (const auto failure = SaveChoices(services.store, kept)) {
       err << ChoicesNotStoredText(*failure) << std::flush;
     }

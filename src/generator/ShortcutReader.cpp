@@ -138,13 +138,15 @@ std::string FindShortcutAddress(Files& files, std::string_view contents) {
 
 LinkType ClassifyAddress(std::string_view address) {
   const auto colon = address.find(':');
-  if (colon == std::string_view::npos) return LinkType::Others;
-  const std::string_view scheme = address.substr(0, colon);
-  if (EqualsIgnoringAsciiCase(scheme, "http") || EqualsIgnoringAsciiCase(scheme, "https"))
-    return LinkType::WebSites;
-  if (EqualsIgnoringAsciiCase(scheme, "ftp")) return LinkType::FtpSites;
-  if (EqualsIgnoringAsciiCase(scheme, "file")) return LinkType::LocalFiles;
-  return LinkType::Others;
+  if (colon != std::string_view::npos) {
+    const std::string_view scheme = address.substr(0, colon);
+    for (const LinkTypeRow& row : LinkTypeRows) {
+      for (const std::string_view known : row.schemes) {
+        if (EqualsIgnoringAsciiCase(scheme, known)) return row.type;
+      }
+    }
+  }
+  return UnclaimedLinkType();
 }
 
 std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {
