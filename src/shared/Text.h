@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ inline constexpr std::string_view CrLf = "\r\n";
 extern const char PathSeparator;
 // Whether the system takes names that differ only in letter case for the same (Windows).
 extern const bool PathsIgnoreCase;
+
+// The pieces one after the other. Appended, where GCC 12 at -O3 takes a
+// chain of "+" on strings for an overlapping copy (a false -Wrestrict alarm).
+std::string Concatenated(std::initializer_list<std::string_view> pieces);
 
 // Removes the space character, and nothing else, from both ends.
 std::string_view TrimmedSpaces(std::string_view text);
