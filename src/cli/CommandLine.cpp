@@ -110,7 +110,7 @@ using S = OptionScope;
 using V = ValueCompletion;
 
 // In the order --help shows them and values are applied.
-const std::array<OptionRow, 18> Rows = {{
+const auto Rows = std::to_array<OptionRow>({
     {O::Create, S::Mode, "-c", "--create", "", "", false, V::None,
      "make the page with no window, from the choices the window would show, and exit", nullptr},
     {O::ListFolders, S::Mode, "", "--list-folders", "", "", false, V::None,
@@ -151,14 +151,14 @@ const std::array<OptionRow, 18> Rows = {{
      SetFlag<&CommandLineRequest::save>},
     {O::Format, S::Create, "", "--format", "", "FORMAT", false, V::Format, "write {}; never stored",
      SetFormat},
-}};
+});
 
-constexpr std::array<TargetRow, 4> Targets = {{
+constexpr auto Targets = std::to_array<TargetRow>({
     {LinkTarget::SamePlace, "same", "the same place"},
     {LinkTarget::TopFrame, "top", "the top frame"},
     {LinkTarget::NewWindow, "new", "a new window"},
     {LinkTarget::NamedFrame, "frame:", "the frame called NAME"},
-}};
+});
 
 // The first argument CLI11 left over: an option it does not know, or an
 // argument where none is taken. "--" ends the options; what follows it is
