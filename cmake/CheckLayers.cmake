@@ -1,16 +1,25 @@
 # Run as a test (cmake -DSOURCE_DIR=... -P CheckLayers.cmake): the core has
-# no Qt include, and only the page writer writes the page's list markup.
-set(core_dirs shared generator settings app cli)
+# no Qt include, the shared folder includes nothing from the layers above
+# it, and only the page writer writes the page's list markup.
 set(failures "")
-foreach(dir ${core_dirs})
-  file(GLOB_RECURSE sources "${SOURCE_DIR}/src/${dir}/*.h" "${SOURCE_DIR}/src/${dir}/*.cpp")
-  foreach(source ${sources})
-    file(STRINGS "${source}" qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
-    if(qt_includes)
-      list(APPEND failures "${source} includes Qt: ${qt_includes}")
-    endif()
+
+# Every include line of the sources in `dirs` (folders of src/) that matches `pattern` is a failure.
+function(forbid_includes dirs pattern what)
+  foreach(dir ${dirs})
+    file(GLOB_RECURSE sources "${SOURCE_DIR}/src/${dir}/*.h" "${SOURCE_DIR}/src/${dir}/*.cpp")
+    foreach(source ${sources})
+      file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*${pattern}")
+      if(includes)
+        list(APPEND failures "${source} includes ${what}: ${includes}")
+      endif()
+    endforeach()
   endforeach()
-endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+forbid_includes("shared;generator;settings;app;cli" "[<\"](Q[A-Za-z]|qt)" "Qt")
+# The shared types and helpers stand below every other layer.
+forbid_includes("shared" "\"(platform|generator|settings|app|cli|window|winwindow)/" "from a higher layer")
 
 file(GLOB_RECURSE all_sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 foreach(source ${all_sources})
@@ -27,4 +36,4 @@ if(failures)
   list(JOIN failures "\n" text)
   message(FATAL_ERROR "${text}")
 endif()
-message(STATUS "The core has no Qt include; only the page writer writes <LI>, <UL> and <H3>.")
+message(STATUS "The core has no Qt include; src/shared includes no other layer; only the page writer writes <LI>, <UL> and <H3>.")

@@ -44,10 +44,7 @@ else()
 endif()
 
 include(LinkmereManual)
-
-# bash-completion loads a command's completion from the file of its name.
-install(FILES "${LINKMERE_DATA}/linkmere.bash-completion"
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME linkmere)
+include(LinkmereCompletion)
 
 # Debian looks for the licence under the name copyright.
 set(LINKMERE_DOCS "${CMAKE_INSTALL_DATAROOTDIR}/doc/linkmere")

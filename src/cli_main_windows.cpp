@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandLineMain.h"
+#include "cli/CommandLineRunner.h"
 #include "cli/CommandLineTexts.h"
-#include "cli/ExitStatus.h"
-#include "cli/NativeRunner.h"
 #include "platform/win32/RegistryStore.h"
 
 // linkmere-cli.exe, the console program: the command line over the system's
@@ -15,11 +13,11 @@
 // program of its own, so no argument is a usage error here.
 int main(int argc, char** argv) {
   linkmere::RegistryStore store;
-  linkmere::NativeRunner runner(store);
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  if (const std::optional<int> status = linkmere::RunCommandLine(arguments, runner, std::cout, std::cerr)) {
+  if (const std::optional<int> status =
+          linkmere::RunNativeCommandLine(arguments, store, std::cout, std::cerr)) {
     return *status;
   }
-  std::cerr << linkmere::UsageErrorText({linkmere::NoActionMessage}) << std::flush;
+  std::cerr << linkmere::UsageErrorText(linkmere::NoActionError()) << std::flush;
   return linkmere::ExitRefused;
 }

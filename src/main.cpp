@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandLineMain.h"
-#include "cli/NativeRunner.h"
+#include "cli/CommandLineRunner.h"
 #include "platform/qt/DesktopPlatform.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "shared/AppIdentity.h"
@@ -19,9 +18,9 @@ int main(int argc, char** argv) {
   // display is ever opened, and never opens one: its runs use the window's
   // settings store, which needs no application object.
   linkmere::QtSettingsStore store;
-  linkmere::NativeRunner runner(store);
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  if (const std::optional<int> status = linkmere::RunCommandLine(arguments, runner, std::cout, std::cerr)) {
+  if (const std::optional<int> status =
+          linkmere::RunNativeCommandLine(arguments, store, std::cout, std::cerr)) {
     return *status;
   }
 

@@ -21,8 +21,8 @@ std::size_t LastSeparatorPosition(const std::string& fileName) {
 
 class CreateChecks {
  public:
-  CreateChecks(Files& files, const PageOptions& choices, CreateAnswerer& answerer)
-      : files_(files), answerer_(answerer) {
+  CreateChecks(Files& files, const PageOptions& choices, CreateAnswerer& answerer, std::string_view extension)
+      : files_(files), answerer_(answerer), extension_(extension) {
     decision_.choices = choices;
   }
 
@@ -116,9 +116,10 @@ class CreateChecks {
     return true;
   }
 
-  // Only a name with no dot at all gets ".htm"; any other extension is kept.
+  // Only a name with no dot at all gets the extension; any other extension is kept.
   bool AddDefaultExtension() {
-    if (FileName().find('.', LastSeparatorPosition(FileName())) == std::string::npos) FileName() += ".htm";
+    if (FileName().find('.', LastSeparatorPosition(FileName())) == std::string::npos)
+      FileName() += extension_;
     return true;
   }
 
@@ -129,6 +130,7 @@ class CreateChecks {
 
   Files& files_;
   CreateAnswerer& answerer_;
+  const std::string_view extension_;
   CreateDecision decision_;
 };
 
@@ -149,8 +151,9 @@ bool AskingAnswerer::MayReplace(const std::string&) {
                                       MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-CreateDecision CheckCreateCommand(Files& files, const PageOptions& choices, CreateAnswerer& answerer) {
-  return CreateChecks(files, choices, answerer).Run();
+CreateDecision CheckCreateCommand(Files& files, const PageOptions& choices, CreateAnswerer& answerer,
+                                  OutputFormat format) {
+  return CreateChecks(files, choices, answerer, RowOf(format).extension).Run();
 }
 
 void ShowRefusal(Dialogs& dialogs, const std::string& refusal) {

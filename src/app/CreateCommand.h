@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/OutputFormat.h"
 #include "platform/Platform.h"
 #include "shared/PageOptions.h"
 
@@ -67,8 +68,10 @@ struct CreateDecision {
 
 // The checks of the Create command, in their order: link types, title,
 // frame name, then the file name, its folder, its extension and replacing
-// an existing file. The first check that fails decides.
-CreateDecision CheckCreateCommand(Files& files, const PageOptions& choices, CreateAnswerer& answerer);
+// an existing file. The first check that fails decides. A file name with no
+// extension gets the format's.
+CreateDecision CheckCreateCommand(Files& files, const PageOptions& choices, CreateAnswerer& answerer,
+                                  OutputFormat format = OutputFormat::Page);
 
 // A refusal as the window shows it.
 void ShowRefusal(Dialogs& dialogs, const std::string& refusal);

@@ -5,61 +5,160 @@
 #include <CLI.hpp>  // CLI11: its own header folder only (cmake/LinkmereCli11.cmake)
 #include <algorithm>
 #include <array>
-#include <string_view>
 #include <utility>
 
 namespace linkmere {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, LinkType>, LinkTypeCount> LinkTypeNames = {{
-    {"web", LinkType::WebSites},
-    {"ftp", LinkType::FtpSites},
-    {"file", LinkType::LocalFiles},
-    {"other", LinkType::Others},
-}};
-
-constexpr std::string_view FramePrefix = "frame:";
-
-constexpr std::array<std::pair<std::string_view, LinkTarget>, 3> PlainTargetNames = {{
-    {"same", LinkTarget::SamePlace},
-    {"top", LinkTarget::TopFrame},
-    {"new", LinkTarget::NewWindow},
-}};
-
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// "web,ftp": any of the link types' names, separated by commas. An empty
-// list is no type at all, which the run refuses as the window does.
-std::variant<LinkTypeSet, UsageError> ParseLinkTypes(const std::string& list) {
-  LinkTypeSet types;
-  if (list.empty()) return types;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = std::min(list.find(',', start), list.size());
-    const std::string_view item = std::string_view(list).substr(start, comma - start);
-    const auto* found = std::find_if(LinkTypeNames.begin(), LinkTypeNames.end(),
-                                     [&](const auto& name) { return name.first == item; });
-    if (found == LinkTypeNames.end()) {
-      return UsageError{"--types: " + Quoted(item) + " is not a type of link (use web, ftp, file or other)"};
-    }
-    types[found->second] = true;
-    if (comma == list.size()) return types;
-    start = comma + 1;
-  }
+template <typename Rows, typename Word>
+std::vector<std::string> WordsOf(const Rows& rows, Word word) {
+  std::vector<std::string> words;
+  for (const auto& row : rows) words.emplace_back(word(row));
+  return words;
 }
 
-// "same", "top", "new" or "frame:NAME". An empty frame name is left to the
-// run, which refuses it as the window does.
-std::variant<TargetChoice, UsageError> ParseTarget(const std::string& value) {
-  if (value.starts_with(FramePrefix))
-    return TargetChoice{LinkTarget::NamedFrame, value.substr(FramePrefix.size())};
-  for (const auto& [name, place] : PlainTargetNames) {
-    if (value == name) return TargetChoice{place, {}};
-  }
-  return UsageError{"--target: " + Quoted(value) +
-                    " is not a place to open links (use same, top, new or frame:NAME)"};
+std::vector<std::string> LinkTypeWords() {
+  return WordsOf(LinkTypeRows, [](const LinkTypeRow& row) { return row.word; });
 }
+
+std::vector<std::string> FormatNames() {
+  return WordsOf(OutputFormatRows(), [](const OutputFormatRow& row) { return row.name; });
+}
+
+// The frame's place is named by a prefix before the frame's name.
+std::string TargetWord(const TargetRow& row) {
+  return std::string(row.word) + (row.target == LinkTarget::NamedFrame ? "NAME" : "");
+}
+
+using Applied = std::optional<UsageError>;
+
+template <std::optional<std::string> CommandLineRequest::*Text>
+Applied SetText(CommandLineRequest& request, const std::string& value) {
+  request.*Text = value;
+  return std::nullopt;
+}
+
+template <bool CommandLineRequest::*Flag>
+Applied SetFlag(CommandLineRequest& request, const std::string&) {
+  request.*Flag = true;
+  return std::nullopt;
+}
+
+template <std::optional<bool> CommandLineRequest::*Switch>
+Applied SetSwitch(CommandLineRequest& request, const std::string& value) {
+  request.*Switch = value == "y";
+  return std::nullopt;
+}
+
+Applied AddFolder(CommandLineRequest& request, const std::string& name) {
+  request.folders.push_back(name);
+  return std::nullopt;
+}
+
+// "web,ftp": any of the link types' words, separated by commas. An empty
+// list is no type at all, which the run refuses as the window does.
+Applied SetLinkTypes(CommandLineRequest& request, const std::string& list) {
+  LinkTypeSet types;
+  for (std::size_t start = 0; !list.empty();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string_view item = std::string_view(list).substr(start, comma - start);
+    const auto* found = std::find_if(LinkTypeRows.begin(), LinkTypeRows.end(),
+                                     [&](const LinkTypeRow& row) { return row.word == item; });
+    if (found == LinkTypeRows.end()) {
+      return UsageError{"--types: " + Quoted(item) + " is not a type of link (use " +
+                        ListOf(LinkTypeWords(), ", ", " or ") + ")"};
+    }
+    types[found->type] = true;
+    if (comma == list.size()) break;
+    start = comma + 1;
+  }
+  request.linkTypes = types;
+  return std::nullopt;
+}
+
+// A place's word, or the frame's prefix and its name. An empty frame name
+// is left to the run, which refuses it as the window does.
+Applied SetTarget(CommandLineRequest& request, const std::string& value) {
+  for (const TargetRow& row : TargetRows()) {
+    if (row.target == LinkTarget::NamedFrame && value.starts_with(row.word)) {
+      request.target = TargetChoice{row.target, value.substr(row.word.size())};
+      return std::nullopt;
+    }
+    if (value == row.word) {
+      request.target = TargetChoice{row.target, {}};
+      return std::nullopt;
+    }
+  }
+  return UsageError{"--target: " + Quoted(value) + " is not a place to open links (use " +
+                    ListOf(WordsOf(TargetRows(), TargetWord), ", ", " or ") + ")"};
+}
+
+Applied SetFormat(CommandLineRequest& request, const std::string& name) {
+  const std::optional<OutputFormat> format = ParseOutputFormat(name);
+  if (!format)
+    return UsageError{"--format: " + Quoted(name) + " is not a format (use " +
+                      ListOf(FormatNames(), ", ", " or ") + ")"};
+  request.format = *format;
+  return std::nullopt;
+}
+
+using O = OptionId;
+using S = OptionScope;
+using V = ValueCompletion;
+
+// In the order --help shows them and values are applied.
+const auto Rows = std::to_array<OptionRow>({
+    {O::Create, S::Mode, "-c", "--create", "", "", false, V::None,
+     "make the page with no window, from the choices the window would show, and exit", nullptr},
+    {O::ListFolders, S::Mode, "", "--list-folders", "", "", false, V::None,
+     "print the top-level favourites folders in the window's order, one a line: y or n (ticked or not), "
+     "a tab, and the name; write nothing",
+     nullptr},
+    {O::Help, S::Mode, "", "--help", "", "", false, V::None, "display this help and exit", nullptr},
+    {O::Version, S::Mode, "", "--version", "", "", false, V::None, "output version information and exit",
+     nullptr},
+    {O::Favourites, S::ListOrCreate, "", "--favourites", "", "DIR", false, V::Directory,
+     "read the favourites in DIR (also for --list-folders; never stored)",
+     SetText<&CommandLineRequest::favouritesFolder>},
+    {O::Output, S::Create, "-o", "--output", "", "FILE", false, V::File,
+     "write the page to FILE; a name with no folder is in the current folder; an existing page is replaced",
+     SetText<&CommandLineRequest::fileName>},
+    {O::Other, S::Create, "", "--title", "", "TEXT", false, V::Text, "give the page the title TEXT",
+     SetText<&CommandLineRequest::pageTitle>},
+    {O::Folder, S::Create, "", "--folder", "", "NAME", true, V::TopFolder,
+     "include the top-level folder NAME; give it again for each folder: exactly these folders are included",
+     AddFolder},
+    {O::AllFolders, S::Create, "", "--all-folders", "", "", false, V::None, "include every top-level folder",
+     SetFlag<&CommandLineRequest::allFolders>},
+    {O::Other, S::Create, "", "--root", "--no-root", "", false, V::None,
+     "include (or leave out) the links in the favourites folder itself",
+     SetSwitch<&CommandLineRequest::includeRoot>},
+    {O::Other, S::Create, "", "--subfolders", "--no-subfolders", "", false, V::None,
+     "include (or leave out) the links in subfolders", SetSwitch<&CommandLineRequest::includeSubfolders>},
+    {O::Other, S::Create, "", "--types", "", "LIST", false, V::LinkTypes,
+     "include these types of link: any of {}, separated by commas", SetLinkTypes},
+    {O::Other, S::Create, "", "--target", "", "WHERE", false, V::Target, "open the links in {}", SetTarget},
+    {O::Other, S::Create, "", "--show-addresses", "--no-show-addresses", "", false, V::None,
+     "show (or do not show) the web address of each link", SetSwitch<&CommandLineRequest::showUrls>},
+    {O::Other, S::Create, "", "--open", "", "", false, V::None, "open the finished page in the browser",
+     SetFlag<&CommandLineRequest::openPage>},
+    {O::Other, S::Create, "", "--quiet", "", "", false, V::None, "show no progress",
+     SetFlag<&CommandLineRequest::quiet>},
+    {O::Save, S::Create, "", "--save", "", "", false, V::None, "store these choices as the window's",
+     SetFlag<&CommandLineRequest::save>},
+    {O::Format, S::Create, "", "--format", "", "FORMAT", false, V::Format, "write {}; never stored",
+     SetFormat},
+});
+
+constexpr auto Targets = std::to_array<TargetRow>({
+    {LinkTarget::SamePlace, "same", "the same place"},
+    {LinkTarget::TopFrame, "top", "the top frame"},
+    {LinkTarget::NewWindow, "new", "a new window"},
+    {LinkTarget::NamedFrame, "frame:", "the frame called NAME"},
+});
 
 // The first argument CLI11 left over: an option it does not know, or an
 // argument where none is taken. "--" ends the options; what follows it is
@@ -79,35 +178,14 @@ std::optional<UsageError> LeftOverError(const std::vector<std::string>& leftOver
   return std::nullopt;
 }
 
-// The options as CLI11 sees them, and where it puts their values.
+// The options as CLI11 sees them, one for each row, and where it puts their values.
 class Parser {
  public:
-  Parser() {
+  Parser() : slots_(Rows.size()) {
     app_.set_help_flag();
     app_.allow_extras();
     app_.allow_windows_style_options(false);
-
-    create_ = Flag("-c,--create");
-    listFolders_ = Flag("--list-folders");
-    help_ = Flag("--help");
-    version_ = Flag("--version");
-    favourites_ = Value("--favourites", values_.favourites);
-    output_ = Value("-o,--output", values_.output);
-    title_ = Value("--title", values_.title);
-    folder_ = app_.add_option("--folder", values_.folders)
-                  ->expected(1)
-                  ->allow_extra_args(false)
-                  ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    allFolders_ = Flag("--all-folders");
-    root_ = Switch("--root,!--no-root", values_.root);
-    subfolders_ = Switch("--subfolders,!--no-subfolders", values_.subfolders);
-    types_ = Value("--types", values_.types);
-    target_ = Value("--target", values_.target);
-    showAddresses_ = Switch("--show-addresses,!--no-show-addresses", values_.showAddresses);
-    open_ = Flag("--open");
-    quiet_ = Flag("--quiet");
-    save_ = Flag("--save");
-    format_ = Value("--format", values_.format);
+    for (std::size_t i = 0; i < Rows.size(); ++i) slots_[i].option = Add(Rows[i], slots_[i]);
   }
 
   ParsedCommandLine Parse(const std::vector<std::string>& arguments) {
@@ -122,56 +200,74 @@ class Parser {
     if (auto error = LeftOverError(app_.remaining())) return *error;
 
     CommandLineRequest request;
-    if (Given(help_)) {
+    if (Given(O::Help)) {
       request.mode = CommandLineMode::Help;
       return request;
     }
-    if (Given(version_)) {
+    if (Given(O::Version)) {
       request.mode = CommandLineMode::Version;
       return request;
     }
-    if (Given(create_) && Given(listFolders_)) return Together(create_, listFolders_);
-    if (Given(create_)) request.mode = CommandLineMode::Create;
-    if (Given(listFolders_)) request.mode = CommandLineMode::ListFolders;
+    if (Given(O::Create) && Given(O::ListFolders)) return Together(O::Create, O::ListFolders);
+    if (Given(O::Create)) request.mode = CommandLineMode::Create;
+    if (Given(O::ListFolders)) request.mode = CommandLineMode::ListFolders;
     if (auto error = OutOfModeError(request.mode)) return *error;
-    if (Given(folder_) && Given(allFolders_)) return Together(folder_, allFolders_);
+    if (Given(O::Folder) && Given(O::AllFolders)) return Together(O::Folder, O::AllFolders);
     return Fill(request);
   }
 
  private:
-  CLI::Option* Flag(const std::string& names) { return app_.add_flag(names)->disable_flag_override(); }
+  struct Slot {
+    CLI::Option* option = nullptr;
+    std::vector<std::string> values;
+    bool on = false;
+  };
 
-  // A flag and its "--no-" form: the last one given counts.
-  CLI::Option* Switch(const std::string& names, bool& value) {
-    return app_.add_flag(names, value)->disable_flag_override();
+  CLI::Option* Add(const OptionRow& row, Slot& slot) {
+    std::string names =
+        std::string(row.shortName) + (row.shortName.empty() ? "" : ",") + std::string(row.longName);
+    if (!row.negatedName.empty()) names += ",!" + std::string(row.negatedName);
+    if (row.argument.empty()) {
+      // A flag and its "off" form: the last one given counts.
+      return app_.add_flag(names, slot.on)->disable_flag_override();
+    }
+    CLI::Option* option = app_.add_option(names, slot.values)->expected(1)->allow_extra_args(false);
+    // One value counts, the last one given, unless each one does.
+    return option->multi_option_policy(row.repeatable ? CLI::MultiOptionPolicy::TakeAll
+                                                      : CLI::MultiOptionPolicy::TakeLast);
   }
 
-  // An option with one value: the last one given counts.
-  CLI::Option* Value(const std::string& names, std::string& value) {
-    return app_.add_option(names, value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  const Slot& SlotOf(OptionId id) const {
+    const auto row = std::find_if(Rows.begin(), Rows.end(), [&](const OptionRow& r) { return r.id == id; });
+    return slots_[static_cast<std::size_t>(row - Rows.begin())];
   }
 
-  static bool Given(const CLI::Option* option) { return option->count() > 0; }
+  bool Given(OptionId id) const { return SlotOf(id).option->count() > 0; }
 
-  static UsageError Together(const CLI::Option* first, const CLI::Option* second) {
-    return UsageError{"options " + Quoted(first->get_name()) + " and " + Quoted(second->get_name()) +
+  static UsageError Together(OptionId first, OptionId second) {
+    return UsageError{"options " + Quoted(OptionName(first)) + " and " + Quoted(OptionName(second)) +
                       " cannot be used together"};
   }
 
   // The first option, in the order typed, that the chosen mode does not take.
   std::optional<UsageError> OutOfModeError(CommandLineMode mode) const {
-    const std::array createOnly = {output_, title_,         folder_, allFolders_, root_, subfolders_, types_,
-                                   target_, showAddresses_, open_,   quiet_,      save_, format_};
     for (const CLI::Option* option : app_.parse_order()) {
-      const bool ofCreate = std::find(createOnly.begin(), createOnly.end(), option) != createOnly.end();
-      if (ofCreate && mode != CommandLineMode::Create) {
-        return UsageError{"option " + Quoted(option->get_name()) + " needs --create"};
+      const OptionRow& row = RowOf(option);
+      if (row.scope == OptionScope::Create && mode != CommandLineMode::Create) {
+        return UsageError{"option " + Quoted(row.longName) + " needs " + OptionName(OptionId::Create)};
       }
-      if (option == favourites_ && mode == CommandLineMode::Window) {
-        return UsageError{"option " + Quoted(option->get_name()) + " needs --create or --list-folders"};
+      if (row.scope == S::ListOrCreate && mode == CommandLineMode::Window) {
+        return UsageError{"option " + Quoted(row.longName) + " needs " + OptionName(OptionId::Create) +
+                          " or " + OptionName(O::ListFolders)};
       }
     }
     return std::nullopt;
+  }
+
+  const OptionRow& RowOf(const CLI::Option* option) const {
+    const auto slot =
+        std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.option == option; });
+    return Rows[static_cast<std::size_t>(slot - slots_.begin())];
   }
 
   // CLI11 names the option first in its message: "--output: 1 required
@@ -187,56 +283,74 @@ class Parser {
     return UsageError{"option " + Quoted(name) + " needs a value"};
   }
 
+  // Each option given puts its values into the request, in the table's order.
   ParsedCommandLine Fill(CommandLineRequest& request) const {
-    if (Given(favourites_)) request.favouritesFolder = values_.favourites;
-    if (Given(output_)) request.fileName = values_.output;
-    if (Given(title_)) request.pageTitle = values_.title;
-    request.folders = values_.folders;
-    request.allFolders = Given(allFolders_);
-    if (Given(root_)) request.includeRoot = values_.root;
-    if (Given(subfolders_)) request.includeSubfolders = values_.subfolders;
-    if (Given(types_)) {
-      auto types = ParseLinkTypes(values_.types);
-      if (const auto* error = std::get_if<UsageError>(&types)) return *error;
-      request.linkTypes = std::get<LinkTypeSet>(types);
-    }
-    if (Given(target_)) {
-      auto target = ParseTarget(values_.target);
-      if (const auto* error = std::get_if<UsageError>(&target)) return *error;
-      request.target = std::get<TargetChoice>(target);
-    }
-    if (Given(showAddresses_)) request.showUrls = values_.showAddresses;
-    request.openPage = Given(open_);
-    request.quiet = Given(quiet_);
-    request.save = Given(save_);
-    if (Given(format_)) {
-      const std::optional<OutputFormat> format = ParseOutputFormat(values_.format);
-      if (!format) {
-        return UsageError{"--format: " + Quoted(values_.format) + " is not a format (use page or bookmarks)"};
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+      const Slot& slot = slots_[i];
+      if (Rows[i].apply == nullptr || slot.option->count() == 0) continue;
+      const std::vector<std::string> values =
+          Rows[i].argument.empty() ? std::vector<std::string>{slot.on ? "y" : "n"} : slot.values;
+      for (const std::string& value : values) {
+        if (auto error = Rows[i].apply(request, value)) return *error;
       }
-      request.format = *format;
     }
-    // A bookmark file never takes the page's place: it goes only where it is told.
-    if (request.format == OutputFormat::Bookmarks && !Given(output_)) {
-      return UsageError{"option '--format bookmarks' needs --output"};
+    const OutputFormatRow& format = linkmere::RowOf(request.format);
+    if (format.needsOutput && !Given(O::Output)) {
+      return UsageError{"option '" + OptionName(OptionId::Format) + " " + std::string(format.name) +
+                        "' needs " + OptionName(O::Output)};
     }
     return request;
   }
 
-  struct Values {
-    std::string favourites, output, title, types, target, format;
-    std::vector<std::string> folders;
-    bool root = false, subfolders = false, showAddresses = false;
-  };
-
   CLI::App app_;
-  Values values_;
-  CLI::Option *create_, *listFolders_, *help_, *version_, *favourites_, *output_, *title_, *folder_,
-      *allFolders_, *root_, *subfolders_, *types_, *target_, *showAddresses_, *open_, *quiet_, *save_,
-      *format_;
+  std::vector<Slot> slots_;
 };
 
 }  // namespace
+
+std::span<const OptionRow> OptionRows() { return Rows; }
+
+const OptionRow& OptionOf(OptionId id) {
+  return *std::find_if(Rows.begin(), Rows.end(), [&](const OptionRow& row) { return row.id == id; });
+}
+
+std::string OptionName(OptionId id) { return std::string(OptionOf(id).longName); }
+
+std::span<const TargetRow> TargetRows() { return Targets; }
+
+std::string ListOf(const std::vector<std::string>& items, std::string_view between, std::string_view last) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? last : between;
+    text += items[i];
+  }
+  return text;
+}
+
+std::string HelpOfValues(ValueCompletion completion) {
+  switch (completion) {
+    case V::LinkTypes:
+      return ListOf(LinkTypeWords(), ", ", " and ");
+    case V::Target:
+      return ListOf(WordsOf(Targets,
+                            [](const TargetRow& row) {
+                              return std::string(row.description) + " (" + TargetWord(row) + ")";
+                            }),
+                    ", ", ", or ");
+    case V::Format:
+      return ListOf(WordsOf(OutputFormatRows(),
+                            [](const OutputFormatRow& row) {
+                              const std::string note = &row == &OutputFormatRows().front() ? ", the default"
+                                                       : row.needsOutput
+                                                           ? ", which needs " + OptionName(O::Output)
+                                                           : "";
+                              return std::string(row.description) + " (" + std::string(row.name) + note + ")";
+                            }),
+                    ", ", " or ");
+    default:
+      return {};
+  }
+}
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   return Parser().Parse(arguments);

@@ -1,22 +1,328 @@
 #include "cli/CommandLineRunner.h"
 
-#include "cli/ExitStatus.h"
-#include "cli/Requests.h"
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <variant>
+
+#include "app/CreateCommand.h"
+#include "app/CreateRun.h"
+#include "app/StartUp.h"
+#include "cli/CommandLineTexts.h"
+#include "cli/ProgressLine.h"
+#include "cli/System.h"
+#include "platform/native/NativeClock.h"
+#include "platform/native/NativeFiles.h"
+#include "platform/native/NativeOutput.h"
+#include "platform/native/NativeShell.h"
+#include "settings/Choices.h"
+#include "shared/ErrorDescription.h"
+#include "shared/Text.h"
 
 namespace linkmere {
 
-int CommandLineRunner::Run(const CommandLineRequest& request, std::ostream& out, std::ostream& err) {
-  switch (request.mode) {
-    case CommandLineMode::ListFolders:
-      return ListFolders(request, system_, out, err);
-    case CommandLineMode::Create:
-      return CreatePage(request, system_, err);
-    case CommandLineMode::Window:
-    case CommandLineMode::Help:
-    case CommandLineMode::Version:
+namespace {
+
+// The system's files, with every shortcut file read counted on the progress line.
+class CountingFiles : public Files {
+ public:
+  CountingFiles(Files& files, ProgressLine& progress) : files_(files), progress_(progress) {}
+
+  std::vector<std::string> ListShortcutFiles(const std::string& folder) override {
+    return files_.ListShortcutFiles(folder);
+  }
+  std::vector<std::string> ListSubfolders(const std::string& folder) override {
+    return files_.ListSubfolders(folder);
+  }
+  FolderListing ListFolder(const std::string& folder) override { return files_.ListFolder(folder); }
+  FolderIdentity IdentifyFolder(const std::string& path) override { return files_.IdentifyFolder(path); }
+  FileStart ReadFileStart(const std::string& path, std::size_t limit) override {
+    FileStart start = files_.ReadFileStart(path, limit);
+    progress_.CountShortcut();
+    return start;
+  }
+  bool FileExists(const std::string& path) override { return files_.FileExists(path); }
+  bool EntryExists(const std::string& path) override { return files_.EntryExists(path); }
+  bool CanCreateFilesIn(const std::string& folder) override { return files_.CanCreateFilesIn(folder); }
+  std::optional<UnixSeconds> ModificationTime(const std::string& path) override {
+    return files_.ModificationTime(path);
+  }
+  std::optional<std::string> DecodeUtf7(std::string_view encoded) override {
+    return files_.DecodeUtf7(encoded);
+  }
+  std::string SystemTextAsUtf8(std::string_view text) override { return files_.SystemTextAsUtf8(text); }
+  std::size_t ReadingThreads() const override { return files_.ReadingThreads(); }
+
+ private:
+  Files& files_;
+  ProgressLine& progress_;
+};
+
+// A run's messages on standard error, with nobody to ask. A failure's Retry
+// or Cancel is answered Cancel, since nobody is there to mend the cause; the
+// one question of a run, whether to view the finished page, gets the answer
+// `viewPage` gives.
+class StandardErrorDialogs : public Dialogs {
+ public:
+  StandardErrorDialogs(std::ostream& err, ProgressLine& progress, std::function<bool()> viewPage)
+      : err_(err), progress_(progress), viewPage_(std::move(viewPage)) {}
+
+  MessageAnswer MessageBox(const std::string& text, MessageIcon, MessageButtons buttons) override {
+    if (buttons == MessageButtons::YesNo) return viewPage_() ? MessageAnswer::Yes : MessageAnswer::No;
+    progress_.Clear();
+    err_ << MessageText(text) << std::flush;
+    return buttons == MessageButtons::RetryCancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+  }
+
+  // The command line is told the favourites folder, never asked for it.
+  std::string PromptText(const std::string&) override { return {}; }
+
+ private:
+  std::ostream& err_;
+  ProgressLine& progress_;
+  std::function<bool()> viewPage_;
+};
+
+// The command line has no event loop.
+class NoEvents : public EventPump {
+ public:
+  void PumpEvents() override {}
+  // Only start-up ends the program this way, and the command line never goes through it.
+  [[noreturn]] void EndProgram() override { std::exit(ExitFailed); }
+};
+
+// The host of a run: progress on the progress line, and a signal as Cancel.
+// There is nothing to enable or pump. A signal is never cleared: one that
+// came before the run stops it at its first test.
+class SignalHost : public RunHost {
+ public:
+  SignalHost(ProgressLine& progress, const Interruption& interruption)
+      : progress_(progress), interruption_(interruption) {}
+
+  void SetEditing(bool) override {}
+  void ShowCurrentFolder(const std::string& text) override { progress_.ShowFolder(text); }
+  void PumpEvents() override {}
+  bool IsCancelRequested() override { return interruption_.Signal() != 0; }
+  void ClearCancelRequest() override {}
+  void SetCancelEnabled(bool) override {}
+
+ private:
+  ProgressLine& progress_;
+  const Interruption& interruption_;
+};
+
+// The platform of one request: the system's services, with the request's
+// progress line counting the shortcuts read, its messages on standard error
+// and no event loop.
+class RequestPlatform {
+ public:
+  RequestPlatform(const CommandLineSystem& system, std::ostream& err, bool showProgress,
+                  std::function<bool()> viewPage)
+      : RequestPlatform(system, err, showProgress, std::move(viewPage),
+                        system.errorTerminalColumns ? system.errorTerminalColumns() : std::nullopt) {}
+  RequestPlatform(const RequestPlatform&) = delete;
+  RequestPlatform& operator=(const RequestPlatform&) = delete;
+
+  operator const Platform&() const { return services_; }
+
+  ProgressLine progress;
+
+ private:
+  RequestPlatform(const CommandLineSystem& system, std::ostream& err, bool showProgress,
+                  std::function<bool()> viewPage, std::optional<std::size_t> columns)
+      : progress(err, showProgress && columns.has_value(), columns.value_or(80)),
+        files_(system.files, progress),
+        dialogs_(err, progress, std::move(viewPage)),
+        services_{files_, system.output, system.store, dialogs_, system.shell, system.clock, events_} {}
+
+  CountingFiles files_;
+  StandardErrorDialogs dialogs_;
+  NoEvents events_;
+  const Platform services_;
+};
+
+// The favourites folder of a run and its top-level folders, in the window's
+// order with their stored ticks.
+struct FavouritesListing {
+  std::string root;
+  std::vector<FolderEntry> folders;
+};
+
+// The folder --favourites gives, else the system's, as at start-up but
+// never asked for, and its listing. When there is none, it does not exist,
+// or it cannot be listed: the exit status, after a message on `err`.
+std::variant<FavouritesListing, int> ListFavourites(const CommandLineRequest& request,
+                                                    const Platform& platform, std::ostream& err) {
+  FavouritesListing listing;
+  if (request.favouritesFolder) {
+    listing.root = *request.favouritesFolder;
+    if (!platform.files.EntryExists(listing.root)) {
+      err << MessageText(MissingFolderMessage) << std::flush;
+      return ExitRefused;
+    }
+  } else {
+    listing.root = platform.shell.FavouritesFolder();
+    if (listing.root.empty()) {
+      err << NoFavouritesFolderText() << std::flush;
+      return ExitRefused;
+    }
+  }
+  try {
+    listing.folders = ListFavouritesFolders(platform, listing.root);
+  } catch (const std::exception& failure) {
+    err << MessageText(ListFailureMessage + std::string(CrLf) + ErrorDescription(failure)) << std::flush;
+    return ExitRefused;
+  }
+  return listing;
+}
+
+// "y" or "n", a tab and the name, one top-level folder a line, in the
+// window's order.
+int ListFolders(const CommandLineRequest& request, const CommandLineSystem& system, std::ostream& out,
+                std::ostream& err) {
+  const RequestPlatform platform(system, err, false, [] { return false; });
+  const auto listed = ListFavourites(request, platform, err);
+  if (const int* status = std::get_if<int>(&listed)) return *status;
+  for (const FolderEntry& folder : std::get<FavouritesListing>(listed).folders) {
+    out << (folder.selected ? 'y' : 'n') << '\t' << folder.name << '\n';
+  }
+  out << std::flush;
+  return ExitWritten;
+}
+
+int StatusOf(CreateOutcome outcome) {
+  switch (outcome) {
+    case CreateOutcome::Written:
+      return ExitWritten;
+    case CreateOutcome::NothingFound:
+      return ExitNothingMatched;
+    case CreateOutcome::Failed:
+    case CreateOutcome::Cancelled:  // only a signal cancels, and it has its own status
       break;
   }
-  return ExitFailed;  // answered before a runner is asked
+  return ExitFailed;
+}
+
+// The window's steps with the command line's answers: the stored choices
+// under the overrides, the Create command's checks, then the run. A signal
+// stops the run at its next folder (or, once writing has begun, after the
+// page is complete) and decides the status.
+int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSystem& system,
+                          std::ostream& err) {
+  const Interruption interruption;
+  RequestPlatform platform(system, err, !request.quiet,
+                           [&] { return request.openPage && interruption.Signal() == 0; });
+  const Platform& services = platform;
+
+  const auto listed = ListFavourites(request, services, err);
+  if (const int* status = std::get_if<int>(&listed)) return *status;
+  const FavouritesListing& favourites = std::get<FavouritesListing>(listed);
+  PageOptions choices = LoadChoices(services);
+  choices.folders = favourites.folders;
+  const std::string storedFileName = choices.fileName;
+  if (const auto error = ApplyOverrides(request, choices)) {
+    err << UsageErrorText(*error) << std::flush;
+    return ExitRefused;
+  }
+
+  UnaskedAnswerer answerer(system.currentFolder);
+  const CreateDecision decision = CheckCreateCommand(services.files, choices, answerer, request.format);
+  if (decision.outcome != CreateDecision::Outcome::Accepted) {
+    err << MessageText(decision.refusal) << std::flush;
+    return ExitRefused;
+  }
+  if (request.save && interruption.Signal() == 0) {
+    PageOptions kept = decision.choices;
+    if (!RowOf(request.format).fileNameStored) kept.fileName = storedFileName;
+    if (const auto failure = SaveChoices(services.store, kept)) {
+      err << ChoicesNotStoredText(*failure) << std::flush;
+    }
+  }
+
+  SignalHost host(platform.progress, interruption);
+  const CreateOutcome outcome = RunCreate(services, host, favourites.root, decision.choices, request.format);
+  platform.progress.Clear();
+  if (const int signal = interruption.Signal()) return ExitForSignal(signal);
+  return StatusOf(outcome);
+}
+
+bool Named(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::optional<UsageError> TickFolders(const CommandLineRequest& request, std::vector<FolderEntry>& folders) {
+  for (const std::string& name : request.folders) {
+    const bool listed = std::any_of(folders.begin(), folders.end(),
+                                    [&](const FolderEntry& folder) { return folder.name == name; });
+    if (!listed) {
+      return UsageError{OptionName(OptionId::Folder) + ": the favourites folder has no folder '" + name +
+                        "'"};
+    }
+  }
+  for (FolderEntry& folder : folders) {
+    if (request.allFolders) folder.selected = true;
+    if (!request.folders.empty()) folder.selected = Named(request.folders, folder.name);
+  }
+  return std::nullopt;
+}
+
+template <typename Value>
+void Override(const std::optional<Value>& given, Value& choice) {
+  if (given) choice = *given;
+}
+
+}  // namespace
+
+std::optional<UsageError> ApplyOverrides(const CommandLineRequest& request, PageOptions& options) {
+  if (auto error = TickFolders(request, options.folders)) return error;
+  Override(request.fileName, options.fileName);
+  Override(request.pageTitle, options.pageTitle);
+  Override(request.includeRoot, options.includeRoot);
+  Override(request.includeSubfolders, options.includeSubfolders);
+  Override(request.linkTypes, options.linkTypes);
+  Override(request.showUrls, options.showUrls);
+  if (request.target) {
+    options.target = request.target->place;
+    // Another place keeps the stored frame name, as the window does.
+    if (request.target->place == LinkTarget::NamedFrame) options.targetFrame = request.target->frame;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, const CommandLineSystem& system,
+                                  std::ostream& out, std::ostream& err) {
+  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    err << UsageErrorText(*error) << std::flush;
+    return ExitRefused;
+  }
+  const auto& request = std::get<CommandLineRequest>(parsed);
+  switch (request.mode) {
+    case CommandLineMode::Window:
+      return std::nullopt;
+    case CommandLineMode::Help:
+      out << HelpText() << std::flush;
+      return ExitWritten;
+    case CommandLineMode::Version:
+      out << VersionText() << std::flush;
+      return ExitWritten;
+    case CommandLineMode::ListFolders:
+      return ListFolders(request, system, out, err);
+    case CommandLineMode::Create:
+      break;
+  }
+  return CreateFromCommandLine(request, system, err);
+}
+
+std::optional<int> RunNativeCommandLine(const std::vector<std::string>& arguments, SettingsStore& store,
+                                        std::ostream& out, std::ostream& err) {
+  NativeFiles files;
+  NativeOutput output;
+  NativeShell shell;
+  NativeClock clock;
+  return RunCommandLine(
+      arguments, {files, output, store, shell, clock, shell.CurrentFolder(), ErrorTerminalColumns}, out, err);
 }
 
 }  // namespace linkmere

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
-#include <utility>
+#include <vector>
 
-#include "cli/CommandLineMain.h"
+#include "cli/CommandLine.h"
 #include "platform/Platform.h"
 
 namespace linkmere {
@@ -16,23 +19,34 @@ struct CommandLineSystem {
   SettingsStore& store;
   Shell& shell;
   Clock& clock;
-  std::string currentFolder;     // where a file name with no folder goes
-  bool errorIsTerminal = false;  // whether standard error can show a progress line
-  std::size_t terminalColumns = 80;
+  std::string currentFolder;  // where a file name with no folder goes
+  // The width of the terminal that standard error shows on, asked only for
+  // a run; nothing (or no function) when it is no terminal, and so shows no
+  // progress line.
+  std::function<std::optional<std::size_t>()> errorTerminalColumns;
 };
 
-// Carries out --list-folders and --create with the stored choices and the
+// Answers the arguments that follow the program's name: --help and
+// --version on `out` (status 0), a usage error on `err` (status 2),
+// --list-folders and --create with the stored choices and the
 // application's rules, as the window would, asking nothing: what the window
-// would say goes to standard error, and the exit status tells the outcome
-// (cli/ExitStatus.h).
-class CommandLineRunner final : public RequestRunner {
- public:
-  explicit CommandLineRunner(CommandLineSystem system) : system_(std::move(system)) {}
+// would say goes to `err`, and the exit status tells the outcome. Returns
+// no status when the window is asked for; nothing has been printed then.
+// Never opens a display.
+std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, const CommandLineSystem& system,
+                                  std::ostream& out, std::ostream& err);
 
-  int Run(const CommandLineRequest& request, std::ostream& out, std::ostream& err) override;
+// The same with the system's own files, page output, folders, default
+// program, clock and terminal, and the given settings store (the window's own).
+std::optional<int> RunNativeCommandLine(const std::vector<std::string>& arguments, SettingsStore& store,
+                                        std::ostream& out, std::ostream& err);
 
- private:
-  CommandLineSystem system_;
-};
+// Puts the command line's overrides over the stored choices. `options`
+// comes with the stored choices and the favourites folder's top-level
+// folders, listed in the window's order with their stored ticks; --folder
+// ticks exactly the folders it names (matched byte for byte), --all-folders
+// ticks every one. A --folder name that is not listed is a usage error, and
+// `options` is left as it was.
+std::optional<UsageError> ApplyOverrides(const CommandLineRequest& request, PageOptions& options);
 
 }  // namespace linkmere

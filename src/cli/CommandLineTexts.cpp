@@ -1,6 +1,8 @@
 #include "cli/CommandLineTexts.h"
 
-#include "cli/SystemTexts.h"
+#include <sstream>
+
+#include "cli/System.h"
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
 
@@ -8,65 +10,122 @@ namespace linkmere {
 
 namespace {
 
-constexpr const char* HelpBody =
-    R"(Turn your Internet Favorites, a folder tree of Internet Shortcut files (*.url),
-into one HTML page of links. With no argument, open the window.
-
-  -c, --create            make the page with no window, from the choices the
-                            window would show, and exit
-      --list-folders      print the top-level favourites folders in the
-                            window's order, one a line: y or n (ticked or not),
-                            a tab, and the name; write nothing
-      --help              display this help and exit
-      --version           output version information and exit
-
-Options of --create, for this run only (with --save, for the window too):
-      --favourites=DIR    read the favourites in DIR (also for --list-folders;
-                            never stored)
-  -o, --output=FILE       write the page to FILE; a name with no folder is in
-                            the current folder; an existing page is replaced
-      --title=TEXT        give the page the title TEXT
-      --folder=NAME       include the top-level folder NAME; give it again for
-                            each folder: exactly these folders are included
-      --all-folders       include every top-level folder
-      --root, --no-root   include (or leave out) the links in the favourites
-                            folder itself
-      --subfolders, --no-subfolders
-                          include (or leave out) the links in subfolders
-      --types=LIST        include these types of link: any of web, ftp, file
-                            and other, separated by commas
-      --target=WHERE      open the links in the same place (same), the top
-                            frame (top), a new window (new), or the frame
-                            called NAME (frame:NAME)
-      --show-addresses, --no-show-addresses
-                          show (or do not show) the web address of each link
-      --open              open the finished page in the browser
-      --quiet             show no progress
-      --save              store these choices as the window's
-      --format=FORMAT     write the favourites page (page, the default) or a
-                            bookmark file for a browser's import (bookmarks,
-                            which needs --output); never stored
-
-)";
+constexpr const char* Introduction =
+    "Turn your Internet Favorites, a folder tree of Internet Shortcut files (*.url),\n"
+    "into one HTML page of links. With no argument, open the window.\n";
 
 constexpr const char* ExitStatusHelp =
-    R"(Exit status:
- 0  if the page was written,
- 1  if the page could not be written (nothing was written),
- 2  if the command line is wrong, an input is refused, or there is no
-    favourites folder,
- 3  if nothing matched (no page was written),
-)";
+    "Exit status:\n"
+    " 0  if the page was written,\n"
+    " 1  if the page could not be written (nothing was written),\n"
+    " 2  if the command line is wrong, an input is refused, or there is no\n"
+    "    favourites folder,\n"
+    " 3  if nothing matched (no page was written),\n";
+
+// The option's names start in column 2 (a long name alone in column 6), its
+// description in column 26, on the next line when the names reach that far;
+// further lines of the description start in column 28. No line is longer
+// than 79 characters.
+constexpr std::size_t DescriptionColumn = 26;
+constexpr std::size_t ContinuationColumn = 28;
+constexpr std::size_t LineWidth = 79;
+
+std::string OptionNames(const OptionRow& row) {
+  std::string names = row.shortName.empty() ? "    " : Concatenated({row.shortName, ", "});
+  names += row.longName;
+  if (!row.argument.empty()) names += Concatenated({"=", row.argument});
+  if (!row.negatedName.empty()) names += Concatenated({", ", row.negatedName});
+  return names;
+}
+
+std::string Description(const OptionRow& row) {
+  const std::string text(row.description);
+  const auto values = text.find("{}");
+  if (values == std::string::npos) return text;
+  return text.substr(0, values) + HelpOfValues(row.completion) + text.substr(values + 2);
+}
+
+// The words of `text`, as many on a line as fit.
+void AppendWrapped(std::string& out, const std::string& text, std::size_t column) {
+  std::istringstream words(text);
+  std::string line;
+  for (std::string word; words >> word;) {
+    if (!line.empty() && column + line.size() + 1 + word.size() > LineWidth) {
+      out += line + "\n" + std::string(ContinuationColumn, ' ');
+      column = ContinuationColumn;
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  out += line + "\n";
+}
+
+std::string OptionHelp(const OptionRow& row) {
+  std::string out = Concatenated({"  ", OptionNames(row)});
+  if (out.size() + 2 > DescriptionColumn) {
+    out += '\n';
+    out.append(DescriptionColumn, ' ');
+  } else {
+    out.resize(DescriptionColumn, ' ');
+  }
+  AppendWrapped(out, Description(row), DescriptionColumn);
+  return out;
+}
+
+std::string OptionsHelp(bool modes) {
+  std::string out;
+  for (const OptionRow& row : OptionRows()) {
+    if ((row.scope == OptionScope::Mode) == modes) out += OptionHelp(row);
+  }
+  return out;
+}
 
 }  // namespace
 
 std::string HelpText() {
-  const std::string command = CommandName;
-  return "Usage: " + command + " [--help | --version]\n" +                          //
-         "  or:  " + command + " --create [OPTION]...\n" +                          //
-         "  or:  " + command + " --list-folders [--favourites=DIR]\n" + HelpBody +  //
-         FavouritesFolderHelp + "\n" + ExitStatusHelp + InterruptedStatusHelp +     //
-         "\n" + AppTitle + " home page: <" + HomePageUrl + ">\n";
+  const std::string_view command = CommandName;
+  const OptionRow& favourites = OptionOf(OptionId::Favourites);
+  return Concatenated({"Usage: ",
+                       command,
+                       " [",
+                       OptionName(OptionId::Help),
+                       " | ",
+                       OptionName(OptionId::Version),
+                       "]\n",
+                       "  or:  ",
+                       command,
+                       " ",
+                       OptionName(OptionId::Create),
+                       " [OPTION]...\n",
+                       "  or:  ",
+                       command,
+                       " ",
+                       OptionName(OptionId::ListFolders),
+                       " [",
+                       favourites.longName,
+                       "=",
+                       favourites.argument,
+                       "]\n",
+                       Introduction,
+                       "\n",
+                       OptionsHelp(true),
+                       "\n",
+                       "Options of ",
+                       OptionName(OptionId::Create),
+                       ", for this run only (with ",
+                       OptionName(OptionId::Save),
+                       ", for the window too):\n",
+                       OptionsHelp(false),
+                       "\n",
+                       FavouritesFolderHelp,
+                       "\n",
+                       ExitStatusHelp,
+                       InterruptedStatusHelp,
+                       "\n",
+                       AppTitle,
+                       " home page: <",
+                       HomePageUrl,
+                       ">\n"});
 }
 
 std::string VersionText() {
@@ -78,8 +137,13 @@ std::string VersionText() {
 }
 
 std::string UsageErrorText(const UsageError& error) {
-  const std::string command = CommandName;
-  return command + ": " + error.message + "\n" + "Try '" + command + " --help' for more information.\n";
+  return Concatenated({CommandName, ": ", error.message, "\n", "Try '", CommandName, " ",
+                       OptionName(OptionId::Help), "' for more information.\n"});
+}
+
+UsageError NoActionError() {
+  return {Concatenated(
+      {"nothing to do: give ", OptionName(OptionId::Create), " or ", OptionName(OptionId::ListFolders)})};
 }
 
 std::string MessageText(const std::string& text) {
@@ -87,8 +151,9 @@ std::string MessageText(const std::string& text) {
 }
 
 std::string NoFavouritesFolderText() {
-  return std::string(CommandName) + ": no favourites folder was found (" + FavouritesNotFoundReason +
-         "); give it with --favourites DIR\n";
+  const OptionRow& favourites = OptionOf(OptionId::Favourites);
+  return Concatenated({CommandName, ": no favourites folder was found (", FavouritesNotFoundReason,
+                       "); give it with ", favourites.longName, " ", favourites.argument, "\n"});
 }
 
 std::string ChoicesNotStoredText(const std::string& reason) {

@@ -6,10 +6,6 @@
 
 namespace linkmere {
 
-// The usage error of a program that has no window to open when no option
-// is given.
-inline constexpr const char* NoActionMessage = "nothing to do: give --create or --list-folders";
-
 // What --help prints: the usage, every option with its meaning, and the
 // exit statuses, laid out as GNU programs do (help2man makes the manual page
 // from it).
@@ -22,6 +18,10 @@ std::string VersionText();
 // problem, then where to find help.
 std::string UsageErrorText(const UsageError& error);
 
+// The usage error of a program that has no window to open when no option
+// is given.
+UsageError NoActionError();
+
 // A message of a run as standard error shows it: the program's name and
 // the window's text, its lines ended as the system ends them.
 std::string MessageText(const std::string& text);
@@ -31,5 +31,8 @@ std::string NoFavouritesFolderText();
 
 // Said when --save could not store the choices; `reason` is the system's.
 std::string ChoicesNotStoredText(const std::string& reason);
+
+// The bash completion of the options and of their values (BashCompletion.cpp).
+std::string BashCompletion();
 
 }  // namespace linkmere

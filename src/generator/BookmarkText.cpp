@@ -10,13 +10,7 @@ namespace {
 bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character <= 0x9F); }
 
 void AppendPercentEncoded(std::string& out, std::string_view bytes) {
-  static constexpr char Hex[] = "0123456789ABCDEF";
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    out += '%';
-    out += Hex[byte >> 4];
-    out += Hex[byte & 15];
-  }
+  for (const char byte : bytes) AppendPercentEscaped(out, byte);
 }
 
 }  // namespace

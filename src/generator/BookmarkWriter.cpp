@@ -1,7 +1,5 @@
 #include "generator/BookmarkWriter.h"
 
-#include <utility>
-
 #include "generator/BookmarkText.h"
 
 namespace linkmere {
@@ -38,7 +36,8 @@ void BookmarkWriter::BeginFolderSection(std::string_view name, std::optional<Uni
 }
 
 void BookmarkWriter::EndSection(bool yieldedLinks) {
-  if (!openFolders_.empty()) CloseFolder(yieldedLinks);
+  // The root's section opens no folder.
+  if (OpenItemCount() > 0) CloseFolder(yieldedLinks);
 }
 
 void BookmarkWriter::BeginSubfolder(std::string_view name, std::optional<UnixSeconds> modified) {
@@ -58,24 +57,13 @@ void BookmarkWriter::AddLink(std::string_view name, std::string_view address,
   body_ += "</A>\n";
 }
 
-void BookmarkWriter::DropSince(std::size_t mark) {
-  body_.resize(mark);
-  openFolders_.clear();
-}
-
 // All that can fail comes first.
 std::string BookmarkWriter::Finish(std::string_view title, const Moment&) {
-  const std::string head = FileHead(text_.SystemTextAsUtf8(title));
-  body_.reserve(head.size() + body_.size() + ListEnd.size());
-  body_.insert(0, head);
-  body_ += ListEnd;
-  return std::exchange(body_, {});
+  return TakeDocument(FileHead(text_.SystemTextAsUtf8(title)), ListEnd);
 }
 
-// The folder's item is written before its links and taken back when it
-// yields none, so that the file is built in one pass.
 void BookmarkWriter::OpenFolder(std::string_view name, std::optional<UnixSeconds> modified) {
-  openFolders_.push_back(body_.size());
+  OpenItem();
   body_ += "<DT><H3";
   AppendDates(modified);
   body_ += '>';
@@ -85,13 +73,7 @@ void BookmarkWriter::OpenFolder(std::string_view name, std::optional<UnixSeconds
 }
 
 void BookmarkWriter::CloseFolder(bool yieldedLinks) {
-  const std::size_t itemStart = openFolders_.back();
-  openFolders_.pop_back();
-  if (!yieldedLinks) {
-    body_.resize(itemStart);
-    return;
-  }
-  body_ += ListEnd;
+  if (CloseItem(yieldedLinks)) body_ += ListEnd;
 }
 
 void BookmarkWriter::AppendName(std::string& out, std::string_view name) {

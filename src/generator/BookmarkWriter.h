@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
-#include <vector>
 
-#include "generator/FavouritesWriter.h"
+#include "generator/BufferedWriter.h"
 #include "platform/Files.h"
 
 namespace linkmere {
@@ -16,7 +14,7 @@ namespace linkmere {
 // every list's start and end at the start of a line, tags and attributes in
 // capitals, values in double quotes, and all text valid UTF-8 that can never
 // become markup. `text` turns the system's text into UTF-8.
-class BookmarkWriter : public FavouritesWriter {
+class BookmarkWriter : public BufferedWriter {
  public:
   explicit BookmarkWriter(Files& text) : text_(text) {}
 
@@ -27,9 +25,6 @@ class BookmarkWriter : public FavouritesWriter {
   void BeginSubfolder(std::string_view name, std::optional<UnixSeconds> modified) override;
   void EndSubfolder(bool yieldedLinks) override;
   void AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds> modified) override;
-  std::size_t Mark() const override { return body_.size(); }
-  void DropSince(std::size_t mark) override;
-  bool IsEmpty() const override { return body_.empty(); }
   // The moment is not part of the format: each item carries its own date.
   std::string Finish(std::string_view title, const Moment& moment) override;
 
@@ -40,9 +35,6 @@ class BookmarkWriter : public FavouritesWriter {
   void AppendName(std::string& out, std::string_view name);
 
   Files& text_;
-  std::string body_;
-  // Where each open folder's item begins, the section's folder first.
-  std::vector<std::size_t> openFolders_;
 };
 
 }  // namespace linkmere

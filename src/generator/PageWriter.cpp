@@ -1,7 +1,5 @@
 #include "generator/PageWriter.h"
 
-#include <utility>
-
 #include "shared/AppIdentity.h"
 #include "shared/MomentText.h"
 #include "shared/Text.h"
@@ -48,11 +46,7 @@ std::string PageFoot(const Moment& moment) {
 
 // All that can fail comes first.
 void WrapPage(std::string& body, std::string_view pageTitle, const Moment& moment) {
-  const std::string head = PageHead(pageTitle);
-  const std::string foot = PageFoot(moment);
-  body.reserve(head.size() + body.size() + foot.size());
-  body.insert(0, head);
-  body += foot;
+  Surround(body, PageHead(pageTitle), PageFoot(moment));
 }
 
 std::string TargetAttribute(const PageOptions& options) {
@@ -100,11 +94,10 @@ void PageWriter::EndSection(bool yieldedLinks) {
   body_ += "</UL></P>\r\n\r\n";
 }
 
-// The subfolder's item is written before its links and taken back when it
-// yields none, so that the page is built in one pass.
+// The depth of a subfolder's links is one more than the open subfolders.
 void PageWriter::BeginSubfolder(std::string_view name, std::optional<UnixSeconds>) {
-  const std::size_t depth = openItems_.size() + 1;
-  openItems_.push_back(body_.size());
+  const std::size_t depth = OpenItemCount() + 1;
+  OpenItem();
   AppendIndent(depth);
   body_ += "<LI><B>";
   AppendEscapedMarkup(body_, name);
@@ -114,18 +107,13 @@ void PageWriter::BeginSubfolder(std::string_view name, std::optional<UnixSeconds
 }
 
 void PageWriter::EndSubfolder(bool yieldedLinks) {
-  const std::size_t itemStart = openItems_.back();
-  openItems_.pop_back();
-  if (!yieldedLinks) {
-    body_.resize(itemStart);
-    return;
-  }
-  AppendIndent(openItems_.size() + 1);
+  if (!CloseItem(yieldedLinks)) return;
+  AppendIndent(OpenItemCount() + 1);
   body_ += "</UL></LI>\r\n";
 }
 
 void PageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
-  AppendIndent(openItems_.size() + 1);
+  AppendIndent(OpenItemCount() + 1);
   body_ += "<LI>";
   if (showUrls_) {
     AppendEscapedMarkup(body_, name);
@@ -140,14 +128,9 @@ void PageWriter::AddLink(std::string_view name, std::string_view address, std::o
   body_ += "</A></LI>\r\n";
 }
 
-void PageWriter::DropSince(std::size_t mark) {
-  body_.resize(mark);
-  openItems_.clear();
-}
-
+// All that can fail comes first.
 std::string PageWriter::Finish(std::string_view title, const Moment& moment) {
-  WrapPage(body_, title, moment);
-  return std::exchange(body_, {});
+  return TakeDocument(PageHead(title), PageFoot(moment));
 }
 
 void PageWriter::AppendIndent(std::size_t depth) { body_.append(depth, ' '); }

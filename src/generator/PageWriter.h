@@ -1,9 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "generator/FavouritesWriter.h"
+#include "generator/BufferedWriter.h"
 #include "shared/PageOptions.h"
 
 namespace linkmere {
@@ -23,7 +22,7 @@ void WrapPage(std::string& body, std::string_view pageTitle, const Moment& momen
 // spaces, the whole in an HTML document with CR LF line ends. Everything
 // from outside (names, addresses, the frame name) is escaped, so that it can
 // never become markup. A page shows no dates.
-class PageWriter : public FavouritesWriter {
+class PageWriter : public BufferedWriter {
  public:
   explicit PageWriter(const PageOptions& options);
 
@@ -33,9 +32,6 @@ class PageWriter : public FavouritesWriter {
   void BeginSubfolder(std::string_view name, std::optional<UnixSeconds> modified) override;
   void EndSubfolder(bool yieldedLinks) override;
   void AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds> modified) override;
-  std::size_t Mark() const override { return body_.size(); }
-  void DropSince(std::size_t mark) override;
-  bool IsEmpty() const override { return body_.empty(); }
   std::string Finish(std::string_view title, const Moment& moment) override;
 
   // The body written so far: the sections, without the document around them.
@@ -46,11 +42,7 @@ class PageWriter : public FavouritesWriter {
 
   const bool showUrls_;
   const std::string targetAttribute_;
-  std::string body_;
   std::size_t sectionStart_ = 0;
-  // Where each open subfolder's item begins; the depth of its links is one
-  // more than their count.
-  std::vector<std::size_t> openItems_;
 };
 
 }  // namespace linkmere

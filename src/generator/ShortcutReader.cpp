@@ -11,23 +11,10 @@ namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view TrimSpacesView(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The line's first character other than a space; a space when there is none.
 char FirstNonSpace(std::string_view line) {
   const auto first = std::find_if(line.begin(), line.end(), [](char c) { return c != ' '; });
   return first == line.end() ? ' ' : *first;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
-  return text.size() == lowerCase.size() && std::equal(text.begin(), text.end(), lowerCase.begin(),
-                                                       [](char a, char b) { return LowerAscii(a) == b; });
 }
 
 // The lines of a text, each ended by a carriage return, a line feed, or the
@@ -75,7 +62,7 @@ class Lines {
 
 // "[name]", spaces around it allowed; false when the line is no section header.
 bool IsSectionHeader(std::string_view line, std::string_view& name) {
-  const std::string_view trimmed = TrimSpacesView(line);
+  const std::string_view trimmed = TrimmedSpaces(line);
   if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') return false;
   name = trimmed.substr(1, trimmed.size() - 2);
   return true;
@@ -85,8 +72,8 @@ bool IsSectionHeader(std::string_view line, std::string_view& name) {
 bool IsUrlLine(std::string_view line, std::string_view& value) {
   const auto equals = line.find('=');
   if (equals == std::string_view::npos) return false;
-  if (!EqualsIgnoringCase(TrimSpacesView(line.substr(0, equals)), "url")) return false;
-  value = TrimSpacesView(line.substr(equals + 1));
+  if (!EqualsIgnoringAsciiCase(TrimmedSpaces(line.substr(0, equals)), "url")) return false;
+  value = TrimmedSpaces(line.substr(equals + 1));
   return true;
 }
 
@@ -119,8 +106,9 @@ UrlLines FindUrlLines(std::string_view text) {
     std::string_view section;
     std::string_view value;
     if (lead == '[') {
-      if (IsSectionHeader(line, section)) inWideSection = EqualsIgnoringCase(section, "internetshortcut.w");
-    } else if (LowerAscii(lead) == 'u' && IsUrlLine(line, value)) {
+      if (IsSectionHeader(line, section))
+        inWideSection = EqualsIgnoringAsciiCase(section, "internetshortcut.w");
+    } else if (ToLowerAscii(lead) == 'u' && IsUrlLine(line, value)) {
       if (!foundPlain) found.plain = value;
       foundPlain = true;
       if (inWideSection) found.wide = value;
@@ -150,12 +138,15 @@ std::string FindShortcutAddress(Files& files, std::string_view contents) {
 
 LinkType ClassifyAddress(std::string_view address) {
   const auto colon = address.find(':');
-  if (colon == std::string_view::npos) return LinkType::Others;
-  const std::string_view scheme = address.substr(0, colon);
-  if (EqualsIgnoringCase(scheme, "http") || EqualsIgnoringCase(scheme, "https")) return LinkType::WebSites;
-  if (EqualsIgnoringCase(scheme, "ftp")) return LinkType::FtpSites;
-  if (EqualsIgnoringCase(scheme, "file")) return LinkType::LocalFiles;
-  return LinkType::Others;
+  if (colon != std::string_view::npos) {
+    const std::string_view scheme = address.substr(0, colon);
+    for (const LinkTypeRow& row : LinkTypeRows) {
+      for (const std::string_view known : row.schemes) {
+        if (EqualsIgnoringAsciiCase(scheme, known)) return row.type;
+      }
+    }
+  }
+  return UnclaimedLinkType();
 }
 
 std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {

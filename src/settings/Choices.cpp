@@ -1,11 +1,12 @@
 #include "settings/Choices.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <regex>
 #include <string_view>
+#include <vector>
 
 #include "settings/LinkmereModule.h"
 #include "shared/ErrorDescription.h"
@@ -64,30 +65,31 @@ LinkTarget TargetFromText(const std::string& text) {
 // One choice kept in the "Defaults" section: its key, its value on a first
 // start, and how it is read into and written from the window's choices.
 struct Setting {
-  const char* key;
-  const char* defaultText;  // null: computed by DefaultFileName
-  void (*read)(PageOptions& options, const std::string& text);
-  std::string (*written)(const PageOptions& options);
+  std::string_view key;
+  std::optional<std::string_view> defaultText;  // nothing: computed by DefaultFileName
+  std::function<void(PageOptions& options, const std::string& text)> read;
+  std::function<std::string(const PageOptions& options)> written;
 };
 
 template <bool PageOptions::*Flag>
-Setting FlagSetting(const char* key, const char* defaultText) {
+Setting FlagSetting(std::string_view key, std::string_view defaultText) {
   return {key, defaultText,
           [](PageOptions& options, const std::string& text) { options.*Flag = IsYes(text); },
           [](const PageOptions& options) -> std::string { return YesNo(options.*Flag); }};
 }
 
 template <std::string PageOptions::*Text>
-Setting TextSetting(const char* key, const char* defaultText) {
+Setting TextSetting(std::string_view key, std::optional<std::string_view> defaultText) {
   return {key, defaultText, [](PageOptions& options, const std::string& text) { options.*Text = text; },
           [](const PageOptions& options) { return options.*Text; }};
 }
 
-template <LinkType Type>
-Setting TypeSetting(const char* key, const char* defaultText) {
-  return {key, defaultText,
-          [](PageOptions& options, const std::string& text) { options.linkTypes[Type] = IsYes(text); },
-          [](const PageOptions& options) -> std::string { return YesNo(options.linkTypes.Includes(Type)); }};
+Setting TypeSetting(const LinkTypeRow& row) {
+  const LinkType type = row.type;
+  return {
+      row.settingKey, row.settingDefault,
+      [type](PageOptions& options, const std::string& text) { options.linkTypes[type] = IsYes(text); },
+      [type](const PageOptions& options) -> std::string { return YesNo(options.linkTypes.Includes(type)); }};
 }
 
 Setting TargetSetting() {
@@ -99,20 +101,20 @@ Setting TargetSetting() {
 // In the order they are read and applied: the frame name comes before the
 // target, since putting a name into the frame box chooses "In the frame:"
 // and the stored target must win.
-const std::array<Setting, 11>& Settings() {
-  static const std::array<Setting, 11> settings = {
-      FlagSetting<&PageOptions::includeRoot>("Root Folder", "y"),
-      FlagSetting<&PageOptions::includeSubfolders>("Recurse Subfolders", "y"),
-      TypeSetting<LinkType::WebSites>("Type 0", "y"),
-      TypeSetting<LinkType::FtpSites>("Type 1", "y"),
-      TypeSetting<LinkType::LocalFiles>("Type 2", "n"),
-      TypeSetting<LinkType::Others>("Type 3", "y"),
-      TextSetting<&PageOptions::targetFrame>("Target Frame", ""),
-      TargetSetting(),
-      TextSetting<&PageOptions::fileName>("File Name", nullptr),
-      TextSetting<&PageOptions::pageTitle>("Title", "My Favourite Links"),
-      FlagSetting<&PageOptions::showUrls>("Show URLs", "n"),
-  };
+const std::vector<Setting>& Settings() {
+  static const std::vector<Setting> settings = [] {
+    std::vector<Setting> all = {
+        FlagSetting<&PageOptions::includeRoot>("Root Folder", "y"),
+        FlagSetting<&PageOptions::includeSubfolders>("Recurse Subfolders", "y"),
+    };
+    for (const LinkTypeRow& row : LinkTypeRows) all.push_back(TypeSetting(row));
+    all.push_back(TextSetting<&PageOptions::targetFrame>("Target Frame", ""));
+    all.push_back(TargetSetting());
+    all.push_back(TextSetting<&PageOptions::fileName>("File Name", std::nullopt));
+    all.push_back(TextSetting<&PageOptions::pageTitle>("Title", "My Favourite Links"));
+    all.push_back(FlagSetting<&PageOptions::showUrls>("Show URLs", "n"));
+    return all;
+  }();
   return settings;
 }
 
@@ -122,8 +124,9 @@ PageOptions LoadChoices(const Platform& platform) {
   PageOptions options;
   for (const Setting& setting : Settings()) {
     const std::string defaultText =
-        setting.defaultText != nullptr ? setting.defaultText : DefaultFileName(platform);
-    setting.read(options, ReadSetting(platform.store, DefaultsSection, setting.key, defaultText));
+        setting.defaultText ? std::string(*setting.defaultText) : DefaultFileName(platform);
+    setting.read(options,
+                 ReadSetting(platform.store, DefaultsSection, std::string(setting.key), defaultText));
   }
   return options;
 }
@@ -139,7 +142,7 @@ std::optional<std::string> SaveChoices(SettingsStore& store, const PageOptions& 
     update.values.push_back({FoldersSection, folder.name, YesNo(folder.selected)});
   }
   for (const Setting& setting : Settings()) {
-    update.values.push_back({DefaultsSection, setting.key, setting.written(options)});
+    update.values.push_back({DefaultsSection, std::string(setting.key), setting.written(options)});
   }
   try {
     store.StoreSave(update);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Clock.h"
+#include "shared/Moment.h"
 
 namespace linkmere {
 

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace linkmere {
+#include "shared/LinkTypes.h"
 
-// The number is also the index of the window's type boxes and of the
-// setting keys "Type 0" to "Type 3".
-enum class LinkType { WebSites = 0, FtpSites = 1, LocalFiles = 2, Others = 3 };
-inline constexpr int LinkTypeCount = 4;
+namespace linkmere {
 
 // The number is also the index of the window's target buttons and the value
 // of the setting "Target".

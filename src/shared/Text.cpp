@@ -4,12 +4,19 @@
 
 namespace linkmere {
 
-std::string TrimSpaces(std::string_view text) {
+std::string Concatenated(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces) text += piece;
+  return text;
+}
+
+std::string_view TrimmedSpaces(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+std::string TrimSpaces(std::string_view text) { return std::string(TrimmedSpaces(text)); }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
@@ -70,10 +77,21 @@ std::string EscapeMarkup(std::string_view text) {
 
 std::string ToLowerAscii(std::string_view text) {
   std::string result(text);
-  for (char& c : result) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : result) c = ToLowerAscii(c);
   return result;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase) {
+  return text.size() == lowerCase.size() &&
+         std::equal(text.begin(), text.end(), lowerCase.begin(),
+                    [](char c, char lower) { return ToLowerAscii(c) == lower; });
+}
+
+void AppendPercentEscaped(std::string& out, char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  out += '%';
+  out += UpperHexDigit(value >> 4);
+  out += UpperHexDigit(value);
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {

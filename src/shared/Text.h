@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,12 @@ extern const char PathSeparator;
 // Whether the system takes names that differ only in letter case for the same (Windows).
 extern const bool PathsIgnoreCase;
 
+// The pieces one after the other. Appended, where GCC 12 at -O3 takes a
+// chain of "+" on strings for an overlapping copy (a false -Wrestrict alarm).
+std::string Concatenated(std::initializer_list<std::string_view> pieces);
+
 // Removes the space character, and nothing else, from both ends.
+std::string_view TrimmedSpaces(std::string_view text);
 std::string TrimSpaces(std::string_view text);
 
 // Every occurrence of `from` replaced by `to`.
@@ -28,7 +34,17 @@ void AppendEscapedMarkup(std::string& out, std::string_view text);
 std::string EscapeMarkup(std::string_view text);
 
 // ASCII letters folded to lower case; every other byte unchanged.
+constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string ToLowerAscii(std::string_view text);
+
+// Whether `text` is `lowerCase` with any of its ASCII letters in either case.
+bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase);
+
+// 0 to 15 as "0" to "9" and "A" to "F".
+constexpr char UpperHexDigit(unsigned value) { return "0123456789ABCDEF"[value & 0x0Fu]; }
+
+// "%" and the byte's two upper-case hex digits.
+void AppendPercentEscaped(std::string& out, char byte);
 
 // The folder, the separator and the name; no separator is added when the
 // folder already ends with one.

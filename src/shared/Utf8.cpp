@@ -45,4 +45,13 @@ Utf8Step NextUtf8Step(std::string_view text) {
   return {start->continuations + 1, character};
 }
 
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const Utf8Step step = NextUtf8Step(text);
+    if (!step.character) return false;
+    text.remove_prefix(step.length);
+  }
+  return true;
+}
+
 }  // namespace linkmere

@@ -20,6 +20,9 @@ struct Utf8Step {
 // standard recommends and browsers decode.
 Utf8Step NextUtf8Step(std::string_view text);
 
+// Whether every byte of `text` belongs to a well-formed UTF-8 sequence.
+bool IsUtf8(std::string_view text);
+
 // U+FFFD, the replacement character, in UTF-8.
 inline constexpr std::string_view Utf8ReplacementCharacter = "\xEF\xBF\xBD";
 

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/qt/QtText.h"
 #include "shared/AppIdentity.h"
+#include "shared/LinkTypes.h"
 #include "window/LinkLabel.h"
 #include "window/MainForm.h"
 #include "window/RoundedShape.h"
@@ -19,6 +21,8 @@
 namespace linkmere {
 
 namespace {
+
+QString TypeCaption(LinkType type) { return ToQt(std::string(RowOf(type).caption)); }
 
 // Places are given in twips, 15 to a pixel at 96 dots per inch; Qt scales
 // the pixels on high-density screens.
@@ -110,10 +114,14 @@ void MainForm::BuildTitleArea() {
 
 void MainForm::BuildTypesFrame() {
   fraTypes_ = Place(new QGroupBox("Types of link to include", this), "fraTypes", 120, 2040, 2655, 975);
-  chkType_[0] = Place(new QCheckBox("Web sites", fraTypes_), "chkType(0)", 240, 300, 1215, 255);
-  chkType_[1] = Place(new QCheckBox("FTP sites", fraTypes_), "chkType(1)", 240, 600, 1215, 255);
-  chkType_[2] = Place(new QCheckBox("Local files", fraTypes_), "chkType(2)", 1440, 300, 1095, 255);
-  chkType_[3] = Place(new QCheckBox("Others", fraTypes_), "chkType(3)", 1440, 600, 1095, 255);
+  chkType_[0] =
+      Place(new QCheckBox(TypeCaption(LinkType::WebSites), fraTypes_), "chkType(0)", 240, 300, 1215, 255);
+  chkType_[1] =
+      Place(new QCheckBox(TypeCaption(LinkType::FtpSites), fraTypes_), "chkType(1)", 240, 600, 1215, 255);
+  chkType_[2] =
+      Place(new QCheckBox(TypeCaption(LinkType::LocalFiles), fraTypes_), "chkType(2)", 1440, 300, 1095, 255);
+  chkType_[3] =
+      Place(new QCheckBox(TypeCaption(LinkType::Others), fraTypes_), "chkType(3)", 1440, 600, 1095, 255);
 }
 
 void MainForm::BuildTargetFrame() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shared/AppIdentity.h"
+#include "shared/LinkTypes.h"
 #include "winwindow/ControlIds.h"
 #include "winwindow/Dpi.h"
 #include "winwindow/FolderList.h"
@@ -17,6 +18,8 @@ namespace linkmere::win {
 namespace {
 
 constexpr int MaxTypedLength = 255;
+
+std::string TypeCaption(LinkType type) { return std::string(RowOf(type).caption); }
 
 // Places in twips, as left and top of a frame that controls inside it are placed in.
 struct Origin {
@@ -111,10 +114,14 @@ void MainForm::BuildSourceFrame() {
 
 void MainForm::BuildTypesFrame() {
   const auto [x, y] = TypesFrame;
-  MakeControl("BUTTON", control::chkType(0), "Web sites", CheckBox, x + 240, y + 300, 1215, 255);
-  MakeControl("BUTTON", control::chkType(1), "FTP sites", CheckBox, x + 240, y + 600, 1215, 255);
-  MakeControl("BUTTON", control::chkType(2), "Local files", CheckBox, x + 1440, y + 300, 1095, 255);
-  MakeControl("BUTTON", control::chkType(3), "Others", CheckBox, x + 1440, y + 600, 1095, 255);
+  MakeControl("BUTTON", control::chkType(0), TypeCaption(LinkType::WebSites).c_str(), CheckBox, x + 240,
+              y + 300, 1215, 255);
+  MakeControl("BUTTON", control::chkType(1), TypeCaption(LinkType::FtpSites).c_str(), CheckBox, x + 240,
+              y + 600, 1215, 255);
+  MakeControl("BUTTON", control::chkType(2), TypeCaption(LinkType::LocalFiles).c_str(), CheckBox, x + 1440,
+              y + 300, 1095, 255);
+  MakeControl("BUTTON", control::chkType(3), TypeCaption(LinkType::Others).c_str(), CheckBox, x + 1440,
+              y + 600, 1095, 255);
 }
 
 // The option buttons form one group: the first starts it, the frame name's box ends it.

@@ -11,6 +11,10 @@ namespace {
 TEST(OutputFormat, IsNamedAsTheCommandLineTakesIt) {
   EXPECT_EQ(ParseOutputFormat("page"), OutputFormat::Page);
   EXPECT_EQ(ParseOutputFormat("bookmarks"), OutputFormat::Bookmarks);
+  for (const OutputFormatRow& row : OutputFormatRows()) {
+    EXPECT_EQ(ParseOutputFormat(row.name), row.format) << row.name;
+    EXPECT_EQ(&RowOf(row.format), &row) << row.name;
+  }
   for (const char* other : {"", "Page", "BOOKMARKS", "bookmark", "html"}) {
     EXPECT_EQ(ParseOutputFormat(other), std::nullopt) << other;
   }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandLineMain.h"
 #include "cli/CommandLineRunner.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
@@ -35,9 +34,14 @@ class CommandLineRunnerTest : public ::testing::Test {
   // The page goes to `pages` unless the arguments say otherwise.
   Answer Run(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"--create", "-o", page});
-    CommandLineRunner runner({platform, platform, platform, platform, platform, pages.Path(), false, 80});
+    return RunAsTyped(arguments);
+  }
+
+  // No status (-1) when the window is asked for.
+  Answer RunAsTyped(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
-    const std::optional<int> status = RunCommandLine(arguments, runner, out, err);
+    const std::optional<int> status = RunCommandLine(
+        arguments, {platform, platform, platform, platform, platform, pages.Path(), {}}, out, err);
     return {status.value_or(-1), out.str(), err.str()};
   }
 

@@ -1,6 +1,9 @@
+#include <regex>
+
 #include "app/Documents.h"
 #include "cli/CommandLineRunnerFixture.h"
-#include "cli/SystemTexts.h"
+#include "cli/CommandLineTexts.h"
+#include "cli/System.h"
 
 namespace linkmere {
 namespace {
@@ -66,6 +69,52 @@ TEST_F(CommandLineRunnerTest, ChoicesThatCannotBeStoredAreSaidAndThePageIsStillW
   EXPECT_EQ(answer.status, 0);
   EXPECT_EQ(answer.err, Name + "the choices were not stored (The settings store cannot be written)\n");
   EXPECT_FALSE(ReadFileBytes(page).empty());
+}
+
+TEST_F(CommandLineRunnerTest, NoArgumentLeavesEverythingToTheWindow) {
+  const Answer answer = RunAsTyped({});
+  EXPECT_EQ(answer.status, -1);
+  EXPECT_EQ(answer.out + answer.err, "");
+  EXPECT_TRUE(NamesIn(pages.Path()).empty());
+}
+
+TEST_F(CommandLineRunnerTest, HelpAndVersionGoToStandardOutputWithStatusZero) {
+  const Answer help = RunAsTyped({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, HelpText());
+  EXPECT_EQ(help.err, "");
+
+  const Answer version = RunAsTyped({"--version"});
+  EXPECT_EQ(version.status, 0);
+  // Built by appending: GCC 12 at -O3 takes "^" + std::string(...) for an
+  // overlapping copy of an impossible size (a false -Wrestrict alarm).
+  std::string versionLine = "^";
+  versionLine += CommandName;
+  versionLine += " [0-9]+\\.[0-9]+\\.[0-9]+\n";
+  EXPECT_TRUE(std::regex_search(version.out, std::regex(versionLine))) << version.out;
+  EXPECT_NE(version.out.find("\nLicense MIT"), std::string::npos) << version.out;
+  EXPECT_EQ(version.err, "");
+  EXPECT_TRUE(NamesIn(pages.Path()).empty());
+}
+
+TEST_F(CommandLineRunnerTest, AUsageErrorGoesToStandardErrorWithStatusTwo) {
+  const Answer answer = RunAsTyped({"--create", "--types", "gopher"});
+  EXPECT_EQ(answer.status, 2);
+  EXPECT_EQ(answer.out, "");
+  EXPECT_EQ(answer.err, Name +
+                            "--types: 'gopher' is not a type of link (use web, ftp, file or other)\n"
+                            "Try '" +
+                            CommandName + " --help' for more information.\n");
+  EXPECT_TRUE(NamesIn(pages.Path()).empty());
+}
+
+TEST_F(CommandLineRunnerTest, ListFoldersPrintsTheTicksAndNamesAndWritesNothing) {
+  platform.store["Folders"]["News"] = "n";
+  const Answer answer = RunAsTyped({"--list-folders"});
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_EQ(answer.out, "n\tNews\n");
+  EXPECT_EQ(answer.err, "");
+  EXPECT_TRUE(NamesIn(pages.Path()).empty());
 }
 
 }  // namespace

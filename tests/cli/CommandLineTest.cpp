@@ -207,6 +207,21 @@ TEST(ParseCommandLine, RefusesWithAMessageThatNamesTheProblem) {
   }
 }
 
+// A row added for a new option cannot take a name that is taken, nor a
+// value without saying what the shell completes for it.
+TEST(OptionRows, NameEachOptionOnceAndCompleteEveryValue) {
+  std::set<std::string_view> names;
+  for (const OptionRow& row : OptionRows()) {
+    for (const std::string_view name : {row.shortName, row.longName, row.negatedName}) {
+      if (!name.empty()) {
+        EXPECT_TRUE(names.insert(name).second) << name;
+      }
+    }
+    EXPECT_EQ(row.argument.empty(), row.completion == ValueCompletion::None) << row.longName;
+    EXPECT_EQ(row.apply == nullptr, row.scope == OptionScope::Mode) << row.longName;
+  }
+}
+
 // The help cannot offer an option the parser does not know.
 TEST(ParseCommandLine, KnowsEveryOptionTheHelpShows) {
   const std::string help = HelpText();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/Overrides.h"
+#include "cli/CommandLineRunner.h"
 
 namespace linkmere {
 namespace {

@@ -139,6 +139,19 @@ TEST(ClassifyAddress, ByTheTextBeforeTheFirstColon) {
   for (const auto& c : cases) EXPECT_EQ(ClassifyAddress(c.address), c.type) << c.address;
 }
 
+// A new type's schemes are found in any case, and never taken by another type.
+TEST(ClassifyAddress, GivesEachTypeItsOwnSchemes) {
+  for (const LinkTypeRow& row : LinkTypeRows) {
+    for (const std::string_view scheme : row.schemes) {
+      const std::string address = std::string(scheme) + "://a/";
+      EXPECT_EQ(ClassifyAddress(address), row.type) << address;
+      std::string upper = address;
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      EXPECT_EQ(ClassifyAddress(upper), row.type) << upper;
+    }
+  }
+}
+
 TEST(ReadShortcut, KeepsOnlyIncludedTypes) {
   TempFolder folder;
   FakePlatform platform;

@@ -74,7 +74,7 @@ grep -q '<H3>' "$home/fav.htm" || fail "the page made by usr/bin/linkmere --crea
 same() { cmp -s "$1" "$2" || fail "$3 differs from $(basename "$1")"; }
 same "$source/data/$id.desktop" "$root/usr/share/applications/$id.desktop" "the desktop entry"
 same "$source/data/$id.metainfo.xml" "$root/usr/share/metainfo/$id.metainfo.xml" "the AppStream data"
-same "$source/data/linkmere.bash-completion" "$root/usr/share/bash-completion/completions/linkmere" \
+same "$build/linkmere.bash-completion" "$root/usr/share/bash-completion/completions/linkmere" \
   "the bash completion"
 same "$source/data/linkmere.svg" "$root/usr/share/icons/hicolor/scalable/apps/linkmere.svg" "the scalable icon"
 same "$source/README.md" "$root/usr/share/doc/linkmere/README.md" "the README"

@@ -16,6 +16,19 @@ TEST(Text, TrimsOnlySpaces) {
   EXPECT_EQ(TrimSpaces(""), "");
 }
 
+TEST(Text, FoldsOnlyAsciiLetters) {
+  EXPECT_EQ(ToLowerAscii("HTTP:\xC3\x89[Z]@"), "http:\xC3\x89[z]@");  // "@" and "[" border the letters
+  EXPECT_TRUE(EqualsIgnoringAsciiCase("UrL", "url"));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("url ", "url"));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("\xC3\x89", "\xC3\xA9"));
+}
+
+TEST(Text, PercentEscapesWithUpperCaseHex) {
+  std::string out;
+  for (const char byte : std::string("\x00\x0A\x7F\xAB\xFF", 5)) AppendPercentEscaped(out, byte);
+  EXPECT_EQ(out, "%00%0A%7F%AB%FF");
+}
+
 TEST(Text, EscapesMarkupAndAmpersands) {
   EXPECT_EQ(EscapeMarkup(R"(a&b<c>"d'e)"), "a&amp;b&lt;c&gt;&quot;d'e");
   EXPECT_EQ(EscapeAmpersands("R&D <b>"), "R&amp;D <b>");

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "shared/Text.h"
+
 namespace linkmere {
 
 namespace {
 
-unsigned char Folded(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
+unsigned char Folded(char c) { return static_cast<unsigned char>(ToLowerAscii(c)); }
 
 }  // namespace
 

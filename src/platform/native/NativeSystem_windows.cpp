@@ -9,6 +9,7 @@
 #include "platform/native/NativeShell.h"
 #include "platform/native/ProgramFolder_windows.h"
 #include "platform/native/ShellOpen_windows.h"
+#include "shared/Text.h"
 
 namespace linkmere {
 
@@ -61,9 +62,7 @@ std::string PercentEncodeNonAscii(std::string_view utf8) {
     if (byte < 0x80) {
       out += c;
     } else {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
-      out += escaped;
+      AppendPercentEscaped(out, c);
     }
   }
   return out;

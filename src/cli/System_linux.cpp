@@ -1,11 +1,27 @@
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
 
-#include "cli/Interruption.h"
+#include "cli/System.h"
 
 namespace linkmere {
+
+const char* const CommandName = "linkmere";
+const char* const FavouritesFolderHelp =
+    "Without --favourites, the favourites folder is ~/Favorites, or else the\n"
+    "Favorites folder of the Wine prefix.\n";
+const char* const FavouritesNotFoundReason = "neither ~/Favorites nor the Wine prefix's";
+const char* const InterruptedStatusHelp = " 128+N  if interrupted by signal N.\n";
+
+std::optional<std::size_t> ErrorTerminalColumns() {
+  if (::isatty(STDERR_FILENO) == 0) return std::nullopt;
+  winsize size{};
+  if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return 80;
+  return size.ws_col;
+}
 
 namespace {
 

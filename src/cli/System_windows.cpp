@@ -2,10 +2,41 @@
 #include <atomic>
 #include <csignal>
 
-#include "cli/Interruption.h"
+#include "cli/System.h"
 #include "platform/native/Win32_windows.h"
 
 namespace linkmere {
+
+// linkmere.exe would be Linkmere.exe, the window, on a system that ignores
+// the case of names.
+const char* const CommandName = "linkmere-cli";
+const char* const FavouritesFolderHelp =
+    "Without --favourites, the favourites folder is the user's Favorites folder,\n"
+    "as Windows names it.\n";
+const char* const FavouritesNotFoundReason = "Windows names none for this user";
+// The console's events count as the signals of the C library's names.
+const char* const InterruptedStatusHelp =
+    " 128+N  if interrupted: 130 by Ctrl+C (SIGINT), 149 by Ctrl+Break (SIGBREAK),\n"
+    "        143 when the console is closed or the user logs off (SIGTERM).\n";
+
+// A console draws the progress line only where it takes the terminal's
+// sequences, which older consoles print as they are: there it counts as no
+// terminal.
+std::optional<std::size_t> ErrorTerminalColumns() {
+  const HANDLE error = ::GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  CONSOLE_SCREEN_BUFFER_INFO screen{};
+  if (error == INVALID_HANDLE_VALUE || error == nullptr || !::GetConsoleMode(error, &mode) ||
+      !::GetConsoleScreenBufferInfo(error, &screen)) {
+    return std::nullopt;
+  }
+  if ((mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0 &&
+      !::SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
+    return std::nullopt;
+  }
+  const int columns = screen.srWindow.Right - screen.srWindow.Left + 1;
+  return columns > 0 ? static_cast<std::size_t>(columns) : 80;
+}
 
 namespace {
 

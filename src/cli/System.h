@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+namespace linkmere {
+
+// What the command line takes from the system it runs on, which differs
+// from system to system (System_<system>.cpp).
+
+// The program's name, as typed at a prompt.
+extern const char* const CommandName;
+// Where the favourites folder is when --favourites is not given, as --help says it.
+extern const char* const FavouritesFolderHelp;
+// Why no favourites folder was found, as the message that says so puts it.
+extern const char* const FavouritesNotFoundReason;
+// The exit status of an interrupted run, as --help says it.
+extern const char* const InterruptedStatusHelp;
+
+// The width in characters of the terminal that standard error shows on; 80
+// when the terminal does not tell; nothing when standard error is no
+// terminal (a file, a pipe, the journal).
+std::optional<std::size_t> ErrorTerminalColumns();
+
+// While one lives, SIGINT, SIGTERM and SIGHUP (on Windows the console's
+// Ctrl+C, Ctrl+Break and close events) no longer end the program: the first
+// of them to come is kept, for a run to stop at its next folder.
+// The handlers that were there before come back when it goes. One at a time.
+class Interruption {
+ public:
+  Interruption();
+  ~Interruption();
+  Interruption(const Interruption&) = delete;
+  Interruption& operator=(const Interruption&) = delete;
+
+  // The number of the first signal that came while it lived; 0 while none has.
+  int Signal() const;
+
+ private:
+  struct Saved;  // the handlers to put back
+  std::unique_ptr<Saved> saved_;
+};
+
+}  // namespace linkmere
