@@ -23,10 +23,11 @@ forbid_includes("shared" "\"(platform|generator|settings|app|cli|window|winwindo
 
 file(GLOB_RECURSE all_sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 foreach(source ${all_sources})
-  if(source MATCHES "/generator/PageWriter\\.cpp$")
+  # The classic page and the page for today's browsers.
+  if(source MATCHES "/generator/(PageWriter|WebPageWriter)\\.cpp$")
     continue()
   endif()
-  file(STRINGS "${source}" markup REGEX "<(LI|UL|H3)>")
+  file(STRINGS "${source}" markup REGEX "<([Ll][Ii]|[Uu][Ll]|[Hh]3|details|summary)[ >]")
   if(markup)
     list(APPEND failures "${source} writes the page's markup: ${markup}")
   endif()

@@ -49,23 +49,24 @@ void WrapPage(std::string& body, std::string_view pageTitle, const Moment& momen
   Surround(body, PageHead(pageTitle), PageFoot(moment));
 }
 
-std::string TargetAttribute(const PageOptions& options) {
-  std::string frame;
+std::optional<std::string> TargetFrame(const PageOptions& options) {
   switch (options.target) {
     case LinkTarget::TopFrame:
-      frame = "_top";
-      break;
+      return "_top";
     case LinkTarget::NewWindow:
-      frame = "_blank";
-      break;
+      return "_blank";
     case LinkTarget::NamedFrame:
-      frame = TrimSpaces(options.targetFrame);
-      break;
+      return TrimSpaces(options.targetFrame);
     default:
-      return {};
+      return std::nullopt;
   }
+}
+
+std::string TargetAttribute(const PageOptions& options) {
+  const std::optional<std::string> frame = TargetFrame(options);
+  if (!frame) return {};
   std::string attribute = " TARGET=\"";
-  AppendEscapedMarkup(attribute, frame);
+  AppendEscapedMarkup(attribute, *frame);
   attribute += '"';
   return attribute;
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "generator/BufferedWriter.h"
 #include "shared/PageOptions.h"
 
 namespace linkmere {
+
+// The frame the page's links open in: nothing for the same place, otherwise
+// "_top", "_blank" or the frame's name, spaces trimmed (which may leave it
+// empty).
+std::optional<std::string> TargetFrame(const PageOptions& options);
 
 // The TARGET attribute every link of the page carries, with its leading
 // space: empty for the same place, otherwise the frame's name in quotes.

@@ -1,0 +1,56 @@
+#include "generator/CsvWriter.h"
+
+#include <utility>
+
+#include "generator/DocumentText.h"
+
+namespace linkmere {
+
+namespace {
+
+constexpr std::string_view HeaderRow = "Folder,Name,Address,Added\r\n";
+
+bool MightBeTakenForAFormula(std::string_view cell) {
+  return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
+}
+
+}  // namespace
+
+void AppendCsvCell(std::string& out, std::string_view utf8) {
+  std::string cell = MightBeTakenForAFormula(utf8) ? "'" : "";
+  cell += utf8;
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+    out += cell;
+    return;
+  }
+  out += '"';
+  for (const char c : cell) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void CsvWriter::AddLink(std::string_view name, std::string_view address,
+                        std::optional<UnixSeconds> modified) {
+  std::string folder;
+  for (const std::string& part : FolderPath()) {
+    if (!folder.empty()) folder += '/';
+    folder += part;
+  }
+  AppendCsvCell(body_, Utf8(folder));
+  body_ += ',';
+  AppendCsvCell(body_, Utf8(name));
+  body_ += ',';
+  AppendCsvCell(body_, Utf8(address));
+  body_ += ',';
+  if (modified) body_ += FormatUtcTimestamp(*modified);
+  body_ += "\r\n";
+}
+
+std::string CsvWriter::Finish(std::string_view, const Moment&) {
+  body_.insert(0, HeaderRow);
+  return std::exchange(body_, {});
+}
+
+}  // namespace linkmere

@@ -1,0 +1,28 @@
+#include "generator/UrlListWriter.h"
+
+#include <utility>
+
+#include "generator/DocumentText.h"
+#include "shared/Utf8.h"
+
+namespace linkmere {
+
+void UrlListWriter::AddLink(std::string_view, std::string_view address, std::optional<UnixSeconds>) {
+  const std::string utf8 = SystemTextAsUtf8(address);
+  std::string_view rest = utf8;
+  while (!rest.empty()) {
+    const Utf8Step step = NextUtf8Step(rest);
+    const std::string_view bytes = rest.substr(0, step.length);
+    rest.remove_prefix(step.length);
+    if (!step.character || IsControlCharacter(*step.character) || bytes == " ") {
+      AppendPercentEncoded(body_, bytes);
+    } else {
+      body_ += bytes;
+    }
+  }
+  body_ += '\n';
+}
+
+std::string UrlListWriter::Finish(std::string_view, const Moment&) { return std::exchange(body_, {}); }
+
+}  // namespace linkmere

@@ -1,0 +1,137 @@
+#include "generator/WebPageWriter.h"
+
+#include <utility>
+
+#include "generator/PageWriter.h"
+#include "generator/ScriptAddress.h"
+#include "generator/WebPageAssets.h"
+#include "shared/AppIdentity.h"
+#include "shared/MomentText.h"
+#include "shared/Sha256.h"
+#include "shared/Text.h"
+
+namespace linkmere {
+
+namespace {
+
+// Nothing may load or run but the page's own style and script; no base
+// address and no form submission can be slipped in either.
+std::string SecurityPolicy() {
+  std::string policy = "default-src 'none'; style-src 'sha256-";
+  policy += Sha256Base64(WebPageStyle);
+  policy += "'; script-src 'sha256-";
+  policy += Sha256Base64(WebPageScript);
+  policy += "'; base-uri 'none'; form-action 'none'";
+  return policy;
+}
+
+std::string PageHead(std::string_view utf8Title) {
+  std::string head =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"";
+  head += SecurityPolicy();
+  head +=
+      "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<meta name=\"color-scheme\" content=\"light dark\">\n<meta name=\"generator\" content=\"";
+  AppendEscapedMarkup(head, AppTitleWithVersion());
+  head += "\">\n<title>";
+  AppendEscapedMarkup(head, utf8Title);
+  head += "</title>\n<style>";
+  head += WebPageStyle;
+  head += "</style>\n</head>\n<body>\n<header>\n<h1>";
+  AppendEscapedMarkup(head, utf8Title);
+  head += "</h1>\n</header>\n";
+  return head;
+}
+
+std::string PageFoot(const Moment& moment) {
+  std::string foot = "<footer><p>Page created by <a href=\"";
+  foot += HomePageUrl;
+  foot += "\">";
+  foot += AppTitle;
+  foot += "</a> at ";
+  foot += FormatTime(moment);
+  foot += " on ";
+  foot += FormatDate(moment);
+  foot += "</p></footer>\n<script>";
+  foot += WebPageScript;
+  foot += "</script>\n</body>\n</html>\n";
+  return foot;
+}
+
+// The target of the page's links, and the protection a link that opens
+// another window needs, so the opened site cannot steer this page.
+std::string LinkAttributes(const PageOptions& options) {
+  const std::optional<std::string> frame = TargetFrame(options);
+  if (!frame) return {};
+  std::string attributes = " target=\"";
+  AppendEscapedMarkup(attributes, *frame);
+  attributes += '"';
+  if (options.target != LinkTarget::TopFrame) attributes += " rel=\"noopener noreferrer\"";
+  return attributes;
+}
+
+}  // namespace
+
+WebPageWriter::WebPageWriter(Files& text, const PageOptions& options)
+    : FolderTreeWriter(text), showUrls_(options.showUrls), linkAttributes_(LinkAttributes(options)) {}
+
+void WebPageWriter::OpenRoot() { body_ += "<ul>\n"; }
+
+void WebPageWriter::CloseRoot() { body_ += "</ul>\n"; }
+
+void WebPageWriter::OpenFolder(std::string_view name, std::optional<UnixSeconds>) {
+  if (Depth() > 0) body_ += "<li>";
+  body_ += "<details open><summary>";
+  AppendText(name);
+  body_ += "</summary>\n<ul>\n";
+}
+
+void WebPageWriter::CloseFolder() {
+  body_ += "</ul>\n</details>";
+  body_ += Depth() > 0 ? "</li>\n" : "\n";
+}
+
+void WebPageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
+  body_ += "<li>";
+  if (IsScriptAddress(address)) {
+    AppendText(name);
+    body_ += " <code>";
+    AppendText(address);
+    body_ += "</code>";
+  } else if (showUrls_) {
+    AppendText(name);
+    body_ += " - ";
+    AppendLink(address, address);
+  } else {
+    AppendLink(address, name);
+  }
+  body_ += "</li>\n";
+}
+
+void WebPageWriter::AppendLink(std::string_view address, std::string_view text) {
+  body_ += "<a href=\"";
+  AppendText(address);
+  body_ += '"';
+  body_ += linkAttributes_;
+  body_ += '>';
+  AppendText(text);
+  body_ += "</a>";
+}
+
+void WebPageWriter::AppendText(std::string_view systemText) { AppendEscapedMarkup(body_, Utf8(systemText)); }
+
+// All that can fail comes first.
+std::string WebPageWriter::Finish(std::string_view title, const Moment& moment) {
+  const std::string utf8Title = Utf8(title);
+  std::string head = PageHead(utf8Title);
+  head += showUrls_ ? "<main class=\"addresses\">\n" : "<main>\n";
+  std::string foot = "</main>\n";
+  foot += PageFoot(moment);
+  body_.reserve(head.size() + body_.size() + foot.size());
+  body_.insert(0, head);
+  body_ += foot;
+  return std::exchange(body_, {});
+}
+
+}  // namespace linkmere
