@@ -12,6 +12,11 @@ scripts/install-deps.sh
 if ! scripts/install-deps.sh chromium; then
   echo "Chromium could not be installed: the browser test will be skipped."
 fi
+# The web page's browser test drives Chromium from Node.js with npm's
+# playwright-core and axe-core; it is skipped where they cannot be had.
+if ! scripts/install-web-test-deps.sh; then
+  echo "Node.js, npm or the npm packages could not be installed: the web page's browser test will be skipped."
+fi
 # Two import the bookmark file into Firefox and read what it kept; they are
 # skipped where Firefox cannot be installed.
 if ! scripts/install-deps.sh firefox-esr sqlite3; then

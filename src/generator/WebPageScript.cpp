@@ -17,17 +17,15 @@ const std::string_view WebPageScript = R"js(
   const folderIndex = new Map(folders.map((folder, i) => [folder, i]));
   const indexOf = (element) => (element ? folderIndex.get(element) ?? -1 : -1);
   const parentFolder = Int32Array.from(folders, (folder) => indexOf(folder.parentElement.closest("details")));
-  const folderBox = folders.map((folder) => (folder.parentElement.tagName === "LI" ? folder.parentElement : folder));
 
   const links = [];
   const texts = [];
   const owners = [];
   for (const item of main.getElementsByTagName("li")) {
-    if (item.firstElementChild && item.firstElementChild.tagName === "DETAILS") continue;
     const anchor = item.getElementsByTagName("a")[0];
     links.push(item);
     texts.push(fold(item.textContent + "\n" + (anchor ? anchor.getAttribute("href") : "")));
-    owners.push(indexOf(item.parentElement.parentElement));
+    owners.push(indexOf(item.parentElement.closest("details")));
   }
   const linkShown = new Uint8Array(links.length).fill(1);
   const folderShown = new Uint8Array(folders.length).fill(1);
@@ -79,7 +77,7 @@ const std::string_view WebPageScript = R"js(
     for (let f = 0; f < folders.length; f++) {
       const holds = words.length === 0 || folderMark[f] === pass ? 1 : 0;
       if (holds !== folderShown[f]) {
-        folderBox[f].hidden = !holds;
+        folders[f].hidden = !holds;
         folderShown[f] = holds;
       }
       if (holds && words.length > 0 && !folders[f].open) folders[f].open = true;

@@ -13,9 +13,10 @@ h1{font-size:1.6rem;margin:.5rem 0}
 a{color:var(--link)}a:visited{color:var(--visited)}
 :focus-visible{outline:3px solid var(--focus);outline-offset:2px}
 ul{margin:0;padding-left:1.5rem}
-main>ul{padding-left:1.5rem;margin:1rem 0}
+main>ul{margin:1rem 0}
 main>details{margin:1rem 0}
-main>details>summary{font-size:1.25rem;font-weight:bold}
+main>details>summary{font-size:1.25rem}
+details details{margin-left:1.5rem}
 summary{cursor:pointer;font-weight:bold}
 code{font-size:.95em;overflow-wrap:anywhere}
 li{overflow-wrap:anywhere}

@@ -14,6 +14,8 @@ namespace linkmere {
 
 namespace {
 
+constexpr std::string_view LinkEnd = "</li>\n";
+
 // Nothing may load or run but the page's own style and script; no base
 // address and no form submission can be slipped in either.
 std::string SecurityPolicy() {
@@ -76,23 +78,32 @@ std::string LinkAttributes(const PageOptions& options) {
 WebPageWriter::WebPageWriter(Files& text, const PageOptions& options)
     : FolderTreeWriter(text), showUrls_(options.showUrls), linkAttributes_(LinkAttributes(options)) {}
 
-void WebPageWriter::OpenRoot() { body_ += "<ul>\n"; }
-
-void WebPageWriter::CloseRoot() { body_ += "</ul>\n"; }
-
+// Subfolders nest directly in their folder, between its lists of links, so
+// that a level costs one element: browsers stop nesting elements 512 deep.
 void WebPageWriter::OpenFolder(std::string_view name, std::optional<UnixSeconds>) {
-  if (Depth() > 0) body_ += "<li>";
+  CloseList();
   body_ += "<details open><summary>";
   AppendText(name);
-  body_ += "</summary>\n<ul>\n";
+  body_ += "</summary>\n";
 }
 
 void WebPageWriter::CloseFolder() {
-  body_ += "</ul>\n</details>";
-  body_ += Depth() > 0 ? "</li>\n" : "\n";
+  CloseList();
+  body_ += "</details>\n";
+}
+
+void WebPageWriter::CloseRoot() { CloseList(); }
+
+// A list is open when a link was the last thing written; a folder taken back
+// leaves what was written before it, so this holds after that too.
+bool WebPageWriter::ListIsOpen() const { return body_.ends_with(LinkEnd); }
+
+void WebPageWriter::CloseList() {
+  if (ListIsOpen()) body_ += "</ul>\n";
 }
 
 void WebPageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
+  if (!ListIsOpen()) body_ += "<ul>\n";
   body_ += "<li>";
   if (IsScriptAddress(address)) {
     AppendText(name);
@@ -106,7 +117,7 @@ void WebPageWriter::AddLink(std::string_view name, std::string_view address, std
   } else {
     AppendLink(address, name);
   }
-  body_ += "</li>\n";
+  body_ += LinkEnd;
 }
 
 void WebPageWriter::AppendLink(std::string_view address, std::string_view text) {

@@ -26,10 +26,11 @@ class WebPageWriter : public FolderTreeWriter {
  protected:
   void OpenFolder(std::string_view name, std::optional<UnixSeconds> modified) override;
   void CloseFolder() override;
-  void OpenRoot() override;
   void CloseRoot() override;
 
  private:
+  bool ListIsOpen() const;
+  void CloseList();
   void AppendText(std::string_view systemText);
   void AppendLink(std::string_view address, std::string_view text);
 

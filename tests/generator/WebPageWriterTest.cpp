@@ -24,6 +24,8 @@ std::string Between(const std::string& text, const std::string& start, const std
 
 std::string MainOf(const std::string& page) { return Between(page, "<main>\n", "</main>"); }
 
+// A subfolder nests in its folder between the lists of its links, one
+// element a level.
 TEST(WebPageWriter, FoldsEachFolderAndDropsThoseWithoutLinks) {
   FakePlatform platform;
   WebPageWriter writer(platform, PageOptions{});
@@ -34,19 +36,25 @@ TEST(WebPageWriter, FoldsEachFolderAndDropsThoseWithoutLinks) {
   writer.BeginFolderSection("Empty", std::nullopt);
   writer.EndSection(false);
   writer.BeginFolderSection("News", std::nullopt);
+  writer.AddLink("Daily", "http://daily.example/", std::nullopt);
   writer.BeginSubfolder("Nothing", std::nullopt);
   writer.EndSubfolder(false);
+  writer.AddLink("Weekly", "http://weekly.example/", std::nullopt);
   writer.BeginSubfolder("Sport", std::nullopt);
   writer.AddLink("Scores", "http://scores.example/", std::nullopt);
   writer.EndSubfolder(true);
+  writer.AddLink("Late", "http://late.example/", std::nullopt);
   writer.EndSection(true);
   EXPECT_EQ(MainOf(writer.Finish("T", Now)),
             "<ul>\n<li><a href=\"http://root.example/\">Root</a></li>\n</ul>\n"
-            "<details open><summary>News</summary>\n<ul>\n"
-            "<li><details open><summary>Sport</summary>\n<ul>\n"
-            "<li><a href=\"http://scores.example/\">Scores</a></li>\n"
-            "</ul>\n</details></li>\n"
-            "</ul>\n</details>\n");
+            "<details open><summary>News</summary>\n"
+            "<ul>\n<li><a href=\"http://daily.example/\">Daily</a></li>\n"
+            "<li><a href=\"http://weekly.example/\">Weekly</a></li>\n</ul>\n"
+            "<details open><summary>Sport</summary>\n"
+            "<ul>\n<li><a href=\"http://scores.example/\">Scores</a></li>\n</ul>\n"
+            "</details>\n"
+            "<ul>\n<li><a href=\"http://late.example/\">Late</a></li>\n</ul>\n"
+            "</details>\n");
   EXPECT_TRUE(writer.IsEmpty());
 }
 

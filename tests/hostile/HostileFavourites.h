@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/FavouritesWriter.h"
 #include "shared/PageOptions.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingHost.h"
@@ -46,6 +47,9 @@ class HostileFavouritesTest : public ::testing::Test {
   std::string CreatePageOfReadableTree();
   // The bookmark file of that tree, walked as a run walks it; its path.
   std::string CreateBookmarksOfReadableTree();
+  // The document `writer` makes of that tree, walked so, in the file
+  // `fileName` beside the page; its path.
+  std::string CreateDocumentOfReadableTree(FavouritesWriter& writer, const std::string& fileName);
 
   std::string LockedFolder() const;
   std::string RemovedFolder() const;

@@ -230,8 +230,13 @@ std::string HostileFavouritesTest::CreatePageOfReadableTree() {
 }
 
 std::string HostileFavouritesTest::CreateBookmarksOfReadableTree() {
-  MakeTreeReadable();
   BookmarkWriter writer(platform);
+  return CreateDocumentOfReadableTree(writer, "Favourites.html");
+}
+
+std::string HostileFavouritesTest::CreateDocumentOfReadableTree(FavouritesWriter& writer,
+                                                                const std::string& fileName) {
+  MakeTreeReadable();
   {
     AsUnprivilegedUser unprivileged;
     FavouritesWalk walk(platform, host, options, favourites.Path(), writer);
@@ -240,7 +245,7 @@ std::string HostileFavouritesTest::CreateBookmarksOfReadableTree() {
       if (folder.selected) walk.WalkFolderSection(folder.name);
     }
   }
-  return pages.WriteFile("Favourites.html", writer.Finish(options.pageTitle, platform.now));
+  return pages.WriteFile(fileName, writer.Finish(options.pageTitle, platform.now));
 }
 
 std::vector<std::string> HostileFavouritesTest::FilesBesideThePage() const { return NamesIn(pages.Path()); }
