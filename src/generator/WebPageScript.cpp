@@ -11,24 +11,40 @@ const std::string_view WebPageScript = R"js(
 "use strict";
 (() => {
   const main = document.querySelector("main");
-  const fold = (text) => text.normalize("NFD").replace(/\p{M}/gu, "").toLowerCase();
+  const Marks = /\p{M}/gu;
+  const NotAscii = /[^\x00-\x7f]/;
+  const fold = (text) =>
+    NotAscii.test(text) ? text.normalize("NFD").replace(Marks, "").toLowerCase() : text.toLowerCase();
 
-  const folders = Array.from(main.getElementsByTagName("details"));
-  const folderIndex = new Map(folders.map((folder, i) => [folder, i]));
-  const indexOf = (element) => (element ? folderIndex.get(element) ?? -1 : -1);
-  const parentFolder = Int32Array.from(folders, (folder) => indexOf(folder.parentElement.closest("details")));
-
+  // One walk of the tree: every folder with the folder holding it and its
+  // own links, every link with its folder and its searchable text.
+  const folders = [];
+  const parentFolder = [];
+  const folderLinks = [];
+  const rootLinks = [];
   const links = [];
   const texts = [];
   const owners = [];
-  for (const item of main.getElementsByTagName("li")) {
-    const anchor = item.getElementsByTagName("a")[0];
-    links.push(item);
-    texts.push(fold(item.textContent + "\n" + (anchor ? anchor.getAttribute("href") : "")));
-    owners.push(indexOf(item.parentElement.closest("details")));
-  }
-  const linkShown = new Uint8Array(links.length).fill(1);
-  const folderShown = new Uint8Array(folders.length).fill(1);
+  const visit = (element, folder) => {
+    for (let child = element.firstElementChild; child; child = child.nextElementSibling) {
+      if (child.tagName === "DETAILS") {
+        folders.push(child);
+        parentFolder.push(folder);
+        folderLinks.push([]);
+        visit(child, folders.length - 1);
+      } else if (child.tagName === "UL") {
+        for (let item = child.firstElementChild; item; item = item.nextElementSibling) {
+          const last = item.lastElementChild;
+          const address = last && last.tagName === "A" ? last.getAttribute("href") : "";
+          (folder >= 0 ? folderLinks[folder] : rootLinks).push(links.length);
+          links.push(item);
+          texts.push(fold(item.textContent + "\n" + address));
+          owners.push(folder);
+        }
+      }
+    }
+  };
+  visit(main, -1);
   const folderMark = new Uint32Array(folders.length);
   let pass = 0;
 
@@ -51,10 +67,28 @@ const std::string_view WebPageScript = R"js(
   form.addEventListener("submit", (event) => event.preventDefault());
   document.querySelector("header").append(form);
 
-  const plural = (n) => (n === 1 ? " link" : " links");
+  // While a search is on, only the links and folders marked as holding a
+  // match show. Only what changed is marked again, the links of a folder
+  // that shows no match not until it shows again, and ending the search
+  // unmarks nothing: the fewer elements a keystroke changes, the sooner the
+  // browser has drawn the result.
+  const hits = new Uint8Array(links.length);
+  const linkMarked = new Uint8Array(links.length);
+  const folderMarked = new Uint8Array(folders.length);
+  const markLink = (i) => {
+    if (hits[i] === linkMarked[i]) return;
+    links[i].classList.toggle("hit", hits[i] === 1);
+    linkMarked[i] = hits[i];
+  };
+  const counted = (n) => n + (n === 1 ? " link" : " links");
 
   function filter(query) {
     const words = fold(query).split(/\s+/).filter(Boolean);
+    main.classList.toggle("searching", words.length > 0);
+    if (words.length === 0) {
+      count.textContent = counted(links.length);
+      return;
+    }
     pass += 1;
     let matches = 0;
     for (let i = 0; i < links.length; i++) {
@@ -66,24 +100,23 @@ const std::string_view WebPageScript = R"js(
           break;
         }
       }
-      if (hit !== linkShown[i]) {
-        links[i].hidden = !hit;
-        linkShown[i] = hit;
-      }
+      hits[i] = hit;
       if (!hit) continue;
       matches += 1;
       for (let f = owners[i]; f >= 0 && folderMark[f] !== pass; f = parentFolder[f]) folderMark[f] = pass;
     }
+    rootLinks.forEach(markLink);
     for (let f = 0; f < folders.length; f++) {
-      const holds = words.length === 0 || folderMark[f] === pass ? 1 : 0;
-      if (holds !== folderShown[f]) {
-        folders[f].hidden = !holds;
-        folderShown[f] = holds;
+      const holds = folderMark[f] === pass ? 1 : 0;
+      if (holds !== folderMarked[f]) {
+        folders[f].classList.toggle("hit", holds === 1);
+        folderMarked[f] = holds;
       }
-      if (holds && words.length > 0 && !folders[f].open) folders[f].open = true;
+      if (!holds) continue;
+      folderLinks[f].forEach(markLink);
+      if (!folders[f].open) folders[f].open = true;
     }
-    count.textContent =
-      words.length > 0 ? matches + " of " + links.length + plural(links.length) + " match" : links.length + plural(links.length);
+    count.textContent = matches + " of " + counted(links.length) + " match";
   }
 
   input.addEventListener("input", () => filter(input.value));

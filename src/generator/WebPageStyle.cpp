@@ -15,8 +15,10 @@ a{color:var(--link)}a:visited{color:var(--visited)}
 ul{margin:0;padding-left:1.5rem}
 main>ul{margin:1rem 0}
 main>details{margin:1rem 0}
+main>details,main>ul{content-visibility:auto;contain-intrinsic-size:auto 20rem}
 main>details>summary{font-size:1.25rem}
 details details{margin-left:1.5rem}
+main.searching li:not(.hit),main.searching details:not(.hit){display:none}
 summary{cursor:pointer;font-weight:bold}
 code{font-size:.95em;overflow-wrap:anywhere}
 li{overflow-wrap:anywhere}
