@@ -95,6 +95,25 @@ try {
       page.evaluate(() => document.activeElement.parentElement.querySelector("li").checkVisibility());
     await page.keyboard.press("Enter");
     check(!(await isOpen()) && !(await inside()), "Enter folds the folder");
+    // Printing shows what is folded, and each address after its link.
+    await page.emulateMedia({ media: "print" });
+    check(await inside(), "a folded folder's links are printed");
+    const printed = await page.evaluate(() => {
+      const main = document.querySelector("main");
+      const anchor = main.querySelector("a[href]");
+      const shown = main.classList.contains("addresses");
+      const whenShown = getComputedStyle(anchor, "::after").content;
+      main.classList.toggle("addresses", !shown);
+      const whenNot = getComputedStyle(anchor, "::after").content;
+      main.classList.toggle("addresses", shown);
+      const href = anchor.getAttribute("href");
+      return shown ? [whenShown, whenNot, href] : [whenNot, whenShown, href];
+    });
+    check(
+      printed[0] === "none" && printed[1].includes(printed[2]),
+      `the printed address, once only: ${printed[0]} / ${printed[1]}`,
+    );
+    await page.emulateMedia({ media: "screen" });
     await page.keyboard.press(" ");
     check((await isOpen()) && (await inside()), "Space opens the folder again");
   }
