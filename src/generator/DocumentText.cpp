@@ -1,7 +1,7 @@
 #include "generator/DocumentText.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <utility>
 
 #include "shared/Utf8.h"
 
@@ -52,12 +52,16 @@ std::string FormatUtcTimestamp(UnixSeconds seconds) {
   const std::int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
   const std::int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
   const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-  char text[64];
-  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ", static_cast<long long>(year),
-                static_cast<long long>(month), static_cast<long long>(day),
-                static_cast<long long>(inDay / 3600), static_cast<long long>(inDay / 60 % 60),
-                static_cast<long long>(inDay % 60));
-  return text;
+  std::string text = std::to_string(year);
+  text.insert(0, text.size() < 4 ? 4 - text.size() : 0, '0');
+  for (const auto& [separator, value] :
+       {std::pair{'-', month}, std::pair{'-', day}, std::pair{'T', inDay / 3600},
+        std::pair{':', inDay / 60 % 60}, std::pair{':', inDay % 60}}) {
+    text += separator;
+    text += static_cast<char>('0' + value / 10);
+    text += static_cast<char>('0' + value % 10);
+  }
+  return text + 'Z';
 }
 
 }  // namespace linkmere
