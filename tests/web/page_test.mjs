@@ -130,6 +130,16 @@ try {
   }
 
   check((await pwned()) === null, `a script from a name or address ran: ${await pwned()}`);
+
+  // Without scripts: every link there, every folder open, and no search box.
+  const session = await context.newCDPSession(page);
+  await session.send("Emulation.setScriptExecutionDisabled", { value: true });
+  await page.reload();
+  check((await page.locator("#search").count()) === 0, "no search box without scripts");
+  check((await shownAddresses()).length === cases.total, "every link shown without scripts");
+  const closed = await page.evaluate(() => Array.from(document.querySelectorAll("details")).filter((d) => !d.open).length);
+  check(closed === 0, `${closed} folders closed without scripts`);
+
   check(consoleErrors.length === 0, `the console: ${consoleErrors.join(" | ")}`);
   const foreign = requests.filter((url) => url !== pageUrl);
   check(foreign.length === 0, `requests beyond the page: ${foreign.join(" ")}`);
