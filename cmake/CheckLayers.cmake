@@ -1,6 +1,6 @@
 # Run as a test (cmake -DSOURCE_DIR=... -P CheckLayers.cmake): the core has
 # no Qt include, the shared folder includes nothing from the layers above
-# it, and only the page writer writes the page's list markup.
+# it, and only the page writers write the pages' list markup.
 set(failures "")
 
 # Every include line of the sources in `dirs` (folders of src/) that matches `pattern` is a failure.
@@ -37,4 +37,4 @@ if(failures)
   list(JOIN failures "\n" text)
   message(FATAL_ERROR "${text}")
 endif()
-message(STATUS "The core has no Qt include; src/shared includes no other layer; only the page writer writes <LI>, <UL> and <H3>.")
+message(STATUS "The core has no Qt include; src/shared includes no other layer; only the two page writers write list and folder markup.")

@@ -5,22 +5,12 @@
 
 namespace linkmere {
 
-namespace {
-
-bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character <= 0x9F); }
-
-void AppendPercentEncoded(std::string& out, std::string_view bytes) {
-  for (const char byte : bytes) AppendPercentEscaped(out, byte);
-}
-
-}  // namespace
-
 void AppendBookmarkName(std::string& out, std::string_view name) {
   while (!name.empty()) {
     const Utf8Step step = NextUtf8Step(name);
     if (!step.character) {
       out += Utf8ReplacementCharacter;
-    } else if (IsControl(*step.character)) {
+    } else if (IsControlCharacter(*step.character)) {
       out += ' ';
     } else {
       AppendEscapedMarkup(out, name.substr(0, step.length));
@@ -37,7 +27,7 @@ void AppendBookmarkAddress(std::string& out, std::string_view address) {
     const bool lastBackslash = address.empty() && bytes == "\\";
     if (!step.character || *step.character < 0x20 || *step.character == 0x7F || bytes == "\"" ||
         lastBackslash) {
-      AppendPercentEncoded(out, bytes);
+      AppendPercentEscaped(out, bytes);
     } else {
       AppendEscapedMarkup(out, bytes);
     }

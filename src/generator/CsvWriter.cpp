@@ -1,8 +1,6 @@
 #include "generator/CsvWriter.h"
 
-#include <utility>
-
-#include "generator/DocumentText.h"
+#include "shared/MomentText.h"
 
 namespace linkmere {
 
@@ -48,9 +46,6 @@ void CsvWriter::AddLink(std::string_view name, std::string_view address,
   body_ += "\r\n";
 }
 
-std::string CsvWriter::Finish(std::string_view, const Moment&) {
-  body_.insert(0, HeaderRow);
-  return std::exchange(body_, {});
-}
+std::string CsvWriter::Finish(std::string_view, const Moment&) { return TakeDocument(HeaderRow, {}); }
 
 }  // namespace linkmere

@@ -1,25 +1,23 @@
 #include "generator/FolderTreeWriter.h"
 
-#include "generator/DocumentText.h"
+#include "shared/Utf8.h"
 
 namespace linkmere {
 
+// The root section is an item too, so that it leaves no trace without links.
 void FolderTreeWriter::BeginRootSection() {
-  sectionStart_ = body_.size();
+  OpenItem();
   OpenRoot();
 }
 
 void FolderTreeWriter::BeginFolderSection(std::string_view name, std::optional<UnixSeconds> modified) {
-  sectionStart_ = body_.size();
   PushFolder(name, modified);
 }
 
 void FolderTreeWriter::EndSection(bool yieldedLinks) {
-  if (!yieldedLinks) {
-    DropSince(sectionStart_);
-  } else if (!openFolders_.empty()) {
-    PopFolder(true);
-  } else {
+  if (!folderPath_.empty()) {
+    PopFolder(yieldedLinks);
+  } else if (CloseItem(yieldedLinks)) {
     CloseRoot();
   }
 }
@@ -31,8 +29,7 @@ void FolderTreeWriter::BeginSubfolder(std::string_view name, std::optional<UnixS
 void FolderTreeWriter::EndSubfolder(bool yieldedLinks) { PopFolder(yieldedLinks); }
 
 void FolderTreeWriter::DropSince(std::size_t mark) {
-  body_.resize(mark);
-  openFolders_.clear();
+  BufferedWriter::DropSince(mark);
   folderPath_.clear();
 }
 
@@ -41,21 +38,14 @@ std::string FolderTreeWriter::Utf8(std::string_view systemText) const {
 }
 
 void FolderTreeWriter::PushFolder(std::string_view name, std::optional<UnixSeconds> modified) {
-  const std::size_t start = body_.size();
+  OpenItem();
   OpenFolder(name, modified);
-  openFolders_.push_back(start);
   folderPath_.emplace_back(name);
 }
 
 void FolderTreeWriter::PopFolder(bool yieldedLinks) {
-  const std::size_t start = openFolders_.back();
-  openFolders_.pop_back();
   folderPath_.pop_back();
-  if (yieldedLinks) {
-    CloseFolder();
-  } else {
-    body_.resize(start);
-  }
+  if (CloseItem(yieldedLinks)) CloseFolder();
 }
 
 }  // namespace linkmere

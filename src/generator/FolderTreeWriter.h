@@ -4,26 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "generator/FavouritesWriter.h"
+#include "generator/BufferedWriter.h"
 #include "platform/Files.h"
 
 namespace linkmere {
 
-// A writer whose document is one UTF-8 string built in one pass: each
-// folder is written when it opens and taken back when it yields no link, so
-// the formats below only say how a folder opens and closes and how a link
-// reads. The root's links lie outside every folder; a ticked top-level
-// folder and its subfolders are folders alike, a top-level one at depth 0.
-class FolderTreeWriter : public FavouritesWriter {
+// A writer of a document in UTF-8 that nests folders: the formats below it
+// only say how a folder opens and closes and how a link reads. The root's
+// links lie outside every folder; a ticked top-level folder and its
+// subfolders are folders alike, a top-level one at depth 0.
+class FolderTreeWriter : public BufferedWriter {
  public:
   void BeginRootSection() final;
   void BeginFolderSection(std::string_view name, std::optional<UnixSeconds> modified) final;
   void EndSection(bool yieldedLinks) final;
   void BeginSubfolder(std::string_view name, std::optional<UnixSeconds> modified) final;
   void EndSubfolder(bool yieldedLinks) final;
-  std::size_t Mark() const final { return body_.size(); }
   void DropSince(std::size_t mark) final;
-  bool IsEmpty() const final { return body_.empty(); }
 
  protected:
   // `text` turns the system's text into UTF-8.
@@ -37,7 +34,7 @@ class FolderTreeWriter : public FavouritesWriter {
   }
 
   // How many folders are open around what is written now.
-  std::size_t Depth() const { return openFolders_.size(); }
+  std::size_t Depth() const { return folderPath_.size(); }
   // The names of the open folders, outermost first, as the system gave them.
   const std::vector<std::string>& FolderPath() const { return folderPath_; }
 
@@ -48,16 +45,11 @@ class FolderTreeWriter : public FavouritesWriter {
   virtual void OpenRoot() {}
   virtual void CloseRoot() {}
 
-  std::string body_;
-
  private:
   void PushFolder(std::string_view name, std::optional<UnixSeconds> modified);
   void PopFolder(bool yieldedLinks);
 
   Files& text_;
-  std::size_t sectionStart_ = 0;
-  // Where each open folder's writing begins.
-  std::vector<std::size_t> openFolders_;
   std::vector<std::string> folderPath_;
 };
 

@@ -1,8 +1,6 @@
 #include "generator/JsonWriter.h"
 
-#include <utility>
-
-#include "generator/DocumentText.h"
+#include "shared/MomentText.h"
 
 namespace linkmere {
 
@@ -77,11 +75,7 @@ std::string JsonWriter::Finish(std::string_view title, const Moment&) {
   std::string head = "{\n  \"title\": ";
   AppendJsonString(head, Utf8(title));
   head += ",\n  \"items\": [";
-  constexpr std::string_view Foot = "\n  ]\n}\n";
-  body_.reserve(head.size() + body_.size() + Foot.size());
-  body_.insert(0, head);
-  body_ += Foot;
-  return std::exchange(body_, {});
+  return TakeDocument(head, "\n  ]\n}\n");
 }
 
 }  // namespace linkmere

@@ -1,9 +1,7 @@
 #include "generator/MarkdownWriter.h"
 
-#include <utility>
-
-#include "generator/DocumentText.h"
 #include "generator/ScriptAddress.h"
+#include "shared/Text.h"
 #include "shared/Utf8.h"
 
 namespace linkmere {
@@ -57,7 +55,7 @@ void AppendMarkdownDestination(std::string& out, std::string_view utf8) {
     utf8.remove_prefix(step.length);
     if (!step.character || IsControlCharacter(*step.character) || bytes == "<" || bytes == ">" ||
         bytes == "`") {
-      AppendPercentEncoded(out, bytes);
+      AppendPercentEscaped(out, bytes);
     } else if (bytes == "&") {
       out += "&amp;";
     } else if (bytes == "\\") {
@@ -114,9 +112,7 @@ std::string MarkdownWriter::Finish(std::string_view title, const Moment&) {
   std::string head = "# ";
   AppendMarkdownText(head, Utf8(title));
   head += '\n';
-  body_.reserve(head.size() + body_.size());
-  body_.insert(0, head);
-  return std::exchange(body_, {});
+  return TakeDocument(head, {});
 }
 
 }  // namespace linkmere

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "shared/Text.h"
+
 namespace linkmere {
 
 namespace {
@@ -13,8 +15,6 @@ constexpr std::size_t LongestScheme = 11;
 
 bool IsIgnoredInScheme(char c) { return c == '\t' || c == '\n' || c == '\r'; }
 
-char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 bool IsScriptAddress(std::string_view address) {
@@ -22,7 +22,7 @@ bool IsScriptAddress(std::string_view address) {
   std::string scheme;
   for (const char c : address) {
     if (scheme.size() == LongestScheme) break;
-    if (!IsIgnoredInScheme(c)) scheme += ToLower(c);
+    if (!IsIgnoredInScheme(c)) scheme += ToLowerAscii(c);
   }
   for (const std::string_view script : ScriptSchemes) {
     if (std::string_view(scheme).substr(0, script.size()) == script) return true;

@@ -1,8 +1,6 @@
 #include "generator/UrlListWriter.h"
 
-#include <utility>
-
-#include "generator/DocumentText.h"
+#include "shared/Text.h"
 #include "shared/Utf8.h"
 
 namespace linkmere {
@@ -15,7 +13,7 @@ void UrlListWriter::AddLink(std::string_view, std::string_view address, std::opt
     const std::string_view bytes = rest.substr(0, step.length);
     rest.remove_prefix(step.length);
     if (!step.character || IsControlCharacter(*step.character) || bytes == " ") {
-      AppendPercentEncoded(body_, bytes);
+      AppendPercentEscaped(body_, bytes);
     } else {
       body_ += bytes;
     }
@@ -23,6 +21,6 @@ void UrlListWriter::AddLink(std::string_view, std::string_view address, std::opt
   body_ += '\n';
 }
 
-std::string UrlListWriter::Finish(std::string_view, const Moment&) { return std::exchange(body_, {}); }
+std::string UrlListWriter::Finish(std::string_view, const Moment&) { return TakeDocument({}, {}); }
 
 }  // namespace linkmere

@@ -1,7 +1,5 @@
 #include "generator/WebPageWriter.h"
 
-#include <utility>
-
 #include "generator/PageWriter.h"
 #include "generator/ScriptAddress.h"
 #include "generator/WebPageAssets.h"
@@ -139,10 +137,7 @@ std::string WebPageWriter::Finish(std::string_view title, const Moment& moment) 
   head += showUrls_ ? "<main class=\"addresses\">\n" : "<main>\n";
   std::string foot = "</main>\n";
   foot += PageFoot(moment);
-  body_.reserve(head.size() + body_.size() + foot.size());
-  body_.insert(0, head);
-  body_ += foot;
-  return std::exchange(body_, {});
+  return TakeDocument(head, foot);
 }
 
 }  // namespace linkmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "shared/Moment.h"
@@ -10,5 +11,8 @@ namespace linkmere {
 std::string FormatTime(const Moment& moment);
 // "5 June 2002": English month names whatever the locale.
 std::string FormatDate(const Moment& moment);
+// "2001-09-09T01:46:40Z": a time given in seconds since the start of 1970
+// (UTC), as ISO 8601 writes it in UTC.
+std::string FormatUtcTimestamp(std::int64_t secondsSince1970);
 
 }  // namespace linkmere

@@ -94,6 +94,10 @@ void AppendPercentEscaped(std::string& out, char byte) {
   out += UpperHexDigit(value);
 }
 
+void AppendPercentEscaped(std::string& out, std::string_view bytes) {
+  for (const char byte : bytes) AppendPercentEscaped(out, byte);
+}
+
 std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string result;
   result.reserve(folder.size() + 1 + name.size());  // one allocation for a path made for every file

@@ -45,6 +45,8 @@ constexpr char UpperHexDigit(unsigned value) { return "0123456789ABCDEF"[value &
 
 // "%" and the byte's two upper-case hex digits.
 void AppendPercentEscaped(std::string& out, char byte);
+// Each byte so.
+void AppendPercentEscaped(std::string& out, std::string_view bytes);
 
 // The folder, the separator and the name; no separator is added when the
 // folder already ends with one.

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "generator/DocumentText.h"
 #include "generator/JsonWriter.h"
 #include "generator/WebPageWriter.h"
 #include "hostile/HeadlessBrowser.h"
 #include "hostile/HostileFavourites.h"
 #include "hostile/RunProgram.h"
 #include "shared/Text.h"
+#include "shared/Utf8.h"
 
 namespace linkmere::testing {
 namespace {

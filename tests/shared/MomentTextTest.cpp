@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 
@@ -32,6 +33,21 @@ TEST(ErrorDescription, IsTheFailuresOwnTextOrOutOfMemory) {
             "Permission denied: /home/ann/Favorites/News");
   EXPECT_EQ(ErrorDescription(std::bad_alloc()), "Out of memory");
   EXPECT_EQ(ErrorDescription(std::runtime_error("Something else")), "Something else");
+}
+
+TEST(FormatUtcTimestamp, WritesIso8601InUtcBeforeAndAfter1970) {
+  const struct {
+    std::int64_t seconds;
+    const char* text;
+  } cases[] = {
+      {0, "1970-01-01T00:00:00Z"},
+      {1000000000, "2001-09-09T01:46:40Z"},
+      {951782400, "2000-02-29T00:00:00Z"},
+      {-1, "1969-12-31T23:59:59Z"},
+      {-86400 * 365, "1969-01-01T00:00:00Z"},
+      {4102444799, "2099-12-31T23:59:59Z"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatUtcTimestamp(c.seconds), c.text) << c.seconds;
 }
 
 }  // namespace
