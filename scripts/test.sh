@@ -12,6 +12,10 @@ scripts/install-deps.sh
 if ! scripts/install-deps.sh chromium; then
   echo "Chromium could not be installed: the browser test will be skipped."
 fi
+# The formats' read-back test parses Markdown with Debian's python3-markdown.
+if ! scripts/install-deps.sh python3-markdown; then
+  echo "python3-markdown could not be installed: the Markdown read-back will be skipped."
+fi
 # The web page's browser test drives Chromium from Node.js with npm's
 # playwright-core and axe-core; it is skipped where they cannot be had.
 if ! scripts/install-web-test-deps.sh; then

@@ -3,7 +3,12 @@
 #include <array>
 
 #include "generator/BookmarkWriter.h"
+#include "generator/CsvWriter.h"
+#include "generator/JsonWriter.h"
+#include "generator/MarkdownWriter.h"
 #include "generator/PageWriter.h"
+#include "generator/UrlListWriter.h"
+#include "generator/WebPageWriter.h"
 
 namespace linkmere {
 
@@ -17,12 +22,39 @@ std::unique_ptr<FavouritesWriter> MakeBookmarkWriter(const PageOptions&, Files& 
   return std::make_unique<BookmarkWriter>(files);
 }
 
-// A bookmark file never takes the page's place: it goes only where it is
-// told, and its name is never kept as the window's page.
+std::unique_ptr<FavouritesWriter> MakeWebPageWriter(const PageOptions& options, Files& files) {
+  return std::make_unique<WebPageWriter>(files, options);
+}
+
+std::unique_ptr<FavouritesWriter> MakeCsvWriter(const PageOptions&, Files& files) {
+  return std::make_unique<CsvWriter>(files);
+}
+
+std::unique_ptr<FavouritesWriter> MakeJsonWriter(const PageOptions&, Files& files) {
+  return std::make_unique<JsonWriter>(files);
+}
+
+std::unique_ptr<FavouritesWriter> MakeMarkdownWriter(const PageOptions& options, Files& files) {
+  return std::make_unique<MarkdownWriter>(files, options);
+}
+
+std::unique_ptr<FavouritesWriter> MakeUrlListWriter(const PageOptions&, Files& files) {
+  return std::make_unique<UrlListWriter>(files);
+}
+
+// Only the page may take the window's page's place: every other format goes
+// only where it is told, and its name is never kept as the window's page.
 constexpr std::array Rows = {
     OutputFormatRow{OutputFormat::Page, "page", "the favourites page", ".htm", false, true, MakePageWriter},
     OutputFormatRow{OutputFormat::Bookmarks, "bookmarks", "a bookmark file for a browser's import", ".htm",
                     true, false, MakeBookmarkWriter},
+    OutputFormatRow{OutputFormat::Web, "web", "a page for today's browsers", ".html", true, false,
+                    MakeWebPageWriter},
+    OutputFormatRow{OutputFormat::Csv, "csv", "a CSV table", ".csv", true, false, MakeCsvWriter},
+    OutputFormatRow{OutputFormat::Json, "json", "JSON", ".json", true, false, MakeJsonWriter},
+    OutputFormatRow{OutputFormat::Markdown, "markdown", "Markdown", ".md", true, false, MakeMarkdownWriter},
+    OutputFormatRow{OutputFormat::Urls, "urls", "a list of addresses", ".txt", true, false,
+                    MakeUrlListWriter},
 };
 
 constexpr bool RowsFollowTheFormats() {

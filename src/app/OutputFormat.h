@@ -13,7 +13,7 @@ namespace linkmere {
 
 // What a run writes from the walk of the favourites. The number is the
 // format's row in OutputFormatRows.
-enum class OutputFormat { Page = 0, Bookmarks = 1 };
+enum class OutputFormat { Page = 0, Bookmarks = 1, Web = 2, Csv = 3, Json = 4, Markdown = 5, Urls = 6 };
 
 // The writer of a run in one format, with the run's choices; `files` turns
 // the system's text into UTF-8 for formats that want it.

@@ -337,16 +337,19 @@ std::string HelpOfValues(ValueCompletion completion) {
                               return std::string(row.description) + " (" + TargetWord(row) + ")";
                             }),
                     ", ", ", or ");
-    case V::Format:
-      return ListOf(WordsOf(OutputFormatRows(),
-                            [](const OutputFormatRow& row) {
-                              const std::string note = &row == &OutputFormatRows().front() ? ", the default"
-                                                       : row.needsOutput
-                                                           ? ", which needs " + OptionName(O::Output)
-                                                           : "";
-                              return std::string(row.description) + " (" + std::string(row.name) + note + ")";
-                            }),
-                    ", ", " or ");
+    case V::Format: {
+      // The formats that go only where --output says are named once as such.
+      std::vector<std::string> anywhere, onlyToOutput;
+      for (const OutputFormatRow& row : OutputFormatRows()) {
+        const std::string note = &row == &OutputFormatRows().front() ? ", the default" : "";
+        (row.needsOutput ? onlyToOutput : anywhere)
+            .push_back(std::string(row.description) + " (" + std::string(row.name) + note + ")");
+      }
+      std::string help = ListOf(anywhere, ", ", " or ");
+      if (!onlyToOutput.empty())
+        help += ", or, with " + OptionName(O::Output) + " only, " + ListOf(onlyToOutput, ", ", " or ");
+      return help;
+    }
     default:
       return {};
   }

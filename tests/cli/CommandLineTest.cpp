@@ -179,7 +179,8 @@ TEST(ParseCommandLine, RefusesWithAMessageThatNamesTheProblem) {
       {{"--title", "T"}, "option '--title' needs --create"},
       {{"--format", "page"}, "option '--format' needs --create"},
       {{"-c", "--format", "bookmarks"}, "option '--format bookmarks' needs --output"},
-      {{"-c", "--format", "rss", "-o", "x"}, "--format: 'rss' is not a format (use page or bookmarks)"},
+      {{"-c", "--format", "rss", "-o", "x"},
+       "--format: 'rss' is not a format (use page, bookmarks, web, csv, json, markdown or urls)"},
       {{"-o", "p"}, "option '--output' needs --create"},
       {{"--no-root"}, "option '--root' needs --create"},
       // The first one typed is named.
@@ -209,6 +210,18 @@ TEST(ParseCommandLine, RefusesWithAMessageThatNamesTheProblem) {
 
 // A row added for a new option cannot take a name that is taken, nor a
 // value without saying what the shell completes for it.
+// Only the page may take the place of the window's page: every other format
+// goes only where it is told.
+TEST(ParseCommandLine, WritesEveryFormatButThePageOnlyToTheOutputGiven) {
+  for (const OutputFormatRow& row : OutputFormatRows()) {
+    const std::string name(row.name);
+    EXPECT_EQ(ErrorOf({"-c", "--format", name}),
+              row.needsOutput ? "option '--format " + name + "' needs --output" : "(no usage error)")
+        << name;
+    EXPECT_EQ(row.needsOutput, row.format != OutputFormat::Page) << name;
+  }
+}
+
 TEST(OptionRows, NameEachOptionOnceAndCompleteEveryValue) {
   std::set<std::string_view> names;
   for (const OptionRow& row : OptionRows()) {

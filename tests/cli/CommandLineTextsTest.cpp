@@ -36,9 +36,12 @@ TEST(HelpText, LaysOutTheOptionsOfTheTable) {
       "      --open              open the finished page in the browser\n"
       "      --quiet             show no progress\n"
       "      --save              store these choices as the window's\n"
-      "      --format=FORMAT     write the favourites page (page, the default) or a\n"
-      "                            bookmark file for a browser's import (bookmarks,\n"
-      "                            which needs --output); never stored\n";
+      "      --format=FORMAT     write the favourites page (page, the default), or,\n"
+      "                            with --output only, a bookmark file for a browser's\n"
+      "                            import (bookmarks), a page for today's browsers\n"
+      "                            (web), a CSV table (csv), JSON (json), Markdown\n"
+      "                            (markdown) or a list of addresses (urls); never\n"
+      "                            stored\n";
   EXPECT_NE(HelpText().find("\n\n" + createOptions + "\n"), std::string::npos) << HelpText();
 }
 

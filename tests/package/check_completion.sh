@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion parses, offers exactly the options that --help shows,
-# and completes the values of --types and --target, as bash-completion loads
-# it for an interactive shell.
+# and completes the values of --types, --target and --format, as
+# bash-completion loads it for an interactive shell.
 # Usage: check_completion.sh <completion file> <program>
 set -uo pipefail
 script=$1 program=$2
@@ -56,6 +56,8 @@ expect "linkmere -c --types=o" other
 expect "linkmere -c --target " same top new frame:
 expect "linkmere -c --target=fr" frame:
 expect "linkmere -c --title " ""
+expect "linkmere -c --format " page bookmarks web csv json markdown urls
+expect "linkmere -c --format=m" markdown
 
 # --folder: the folders that the program lists, for the favourites folder on
 # the line or else its own (none here: the home folder is empty).
@@ -71,4 +73,4 @@ expect "linkmere -c --favourites $work/fav --folder News" 'News\ \&\ Weather'
 expect "linkmere -c --folder " ""
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
-echo "the completion offers every option of --help, the values of --types and --target, and the folders"
+echo "the completion offers every option of --help, the values of --types, --target and --format, and the folders"
