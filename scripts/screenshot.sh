@@ -5,6 +5,7 @@
 # area without a frame. Runs in a temporary home folder whose ~/Favorites
 # links to the examples and a temporary settings folder that gives the page
 # an example file name. Installs what it needs and builds the program first.
+# Then the two pictures of the web page of the same favourites (at the end).
 # Usage: scripts/screenshot.sh [build folder]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,3 +49,12 @@ env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
 
 xwdtopnm "$work/window.xwd" 2>/dev/null | pnmtopng -compression 9 >"$out"
 echo "Wrote $out"
+
+# The web page (--format web) of the same favourites, as Chromium draws it in
+# the light and in the dark: data/web-page-light.png and data/web-page-dark.png.
+scripts/install-deps.sh chromium
+scripts/install-web-test-deps.sh
+HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$build_dir/src/linkmere" --create --quiet \
+  --favourites="$PWD/examples/Favorites" --all-folders --root --subfolders --types=web,ftp,file,other \
+  --title="My favourites" --format=web --output="$work/web-page.html"
+node tests/web/screenshot.mjs "$work/web-page.html" data/web-page-light.png data/web-page-dark.png
