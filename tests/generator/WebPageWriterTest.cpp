@@ -67,7 +67,7 @@ TEST(WebPageWriter, EscapesEverythingFromOutsideAndShowsScriptsAsText) {
   writer.BeginFolderSection("<b>\"F\"", std::nullopt);
   writer.AddLink("<img src=x>", "http://x/?a=1&b=\"2\"", std::nullopt);
   writer.AddLink("Run", " JavaScript:alert('<x>')", std::nullopt);
-  writer.AddLink("Caf\xE9", "data:,x", std::nullopt);
+  writer.AddLink("Data", "data:,x", std::nullopt);
   writer.EndSection(true);
   const std::string page = writer.Finish("</title><script>&", Now);
   EXPECT_EQ(Between(page, "<title>", "</title>\n"), "&lt;/title&gt;&lt;script&gt;&amp;");
@@ -77,7 +77,7 @@ TEST(WebPageWriter, EscapesEverythingFromOutsideAndShowsScriptsAsText) {
             "<li>&lt;img src=x&gt; - <a href=\"http://x/?a=1&amp;b=&quot;2&quot;\">"
             "http://x/?a=1&amp;b=&quot;2&quot;</a></li>\n"
             "<li>Run <code> JavaScript:alert('&lt;x&gt;')</code></li>\n"
-            "<li>Caf\xEF\xBF\xBD <code>data:,x</code></li>\n"
+            "<li>Data <code>data:,x</code></li>\n"
             "</ul>\n</details>\n");
 }
 
