@@ -66,6 +66,8 @@ try {
   check(await page.evaluate(() => document.activeElement.id === "search"), "/ focuses the search box");
   const label = await page.evaluate(() => document.querySelector("#search").labels[0]?.textContent);
   check(label === "Search links", `the search box's label: ${label}`);
+  // Folded folders that hold a match are opened by the search.
+  await page.evaluate(() => document.querySelectorAll("details").forEach((folder) => (folder.open = false)));
   for (const search of cases.searches) {
     await page.locator("#search").fill("");
     await page.keyboard.type(search.query);
@@ -79,7 +81,9 @@ try {
   }
   await page.keyboard.press("Escape");
   check((await page.locator("#search").inputValue()) === "", "Esc empties the search box");
-  check((await shownAddresses()).length === cases.total, "Esc shows every link again");
+  check((await countText()) === cases.total + plural(cases.total), `the count after Esc: ${await countText()}`);
+  await page.evaluate(() => document.querySelectorAll("details").forEach((folder) => (folder.open = true)));
+  check((await shownAddresses()).length === cases.total, "Esc leaves no link hidden");
 
   // Folding with the keyboard: Tab reaches the first folder; Enter folds
   // it and Space opens it again.
