@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libcli11-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libcli11-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   dpkg-dev librsvg2-bin desktop-file-utils appstream help2man bash-completion

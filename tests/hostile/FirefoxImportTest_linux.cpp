@@ -7,6 +7,7 @@
 #include "hostile/FirefoxImport.h"
 #include "hostile/HostileFavourites.h"
 #include "shared/Text.h"
+#include "support/FixtureTreeOutline.h"
 #include "support/TempFolder.h"
 
 namespace linkmere::testing {
@@ -44,23 +45,7 @@ TEST(FirefoxImportTest, KeepsTheFixtureTreeWithItsDates) {
   TempFolder work;
   const std::vector<ImportedItem> items =
       FirefoxImport(work.Path()).Import(JoinPath(LINKMERE_FIXTURES, "favourites-ascii-bookmarks.html"));
-  const std::vector<std::string> rows = {
-      "1 Home Page <http://www.example.com/>",
-      "1 Write to Ann <mailto:ann@example.com>",
-      "1 Computing",
-      "2 Compilers <https://gcc.example.org/>",
-      "2 ftp archive <ftp://ftp.example.org/pub/>",
-      "2 Local notes <file:///C:/notes/index.htm>",
-      "2 Languages",
-      "3 C++ Reference <https://cpp.example.org/?a=1&b=2>",
-      "1 news & sport",
-      "2 Scores <https://scores.example.net/today>",
-      "2 Weather",
-      "3 Rain <http://weather.example.net/rain-radar>",
-      "1 Travel",
-      "2 Trains <https://trains.example.org/>",
-  };
-  EXPECT_EQ(Rows(items), rows);
+  EXPECT_EQ(Rows(items), FixtureTreeOutline());
   const std::vector<std::string> dates = {
       "Home Page 1000000010/1000000010",     "Write to Ann 1000000015/1000000015",
       "Computing 1000000001/1000000009",  // written as 1000000001/1000000001

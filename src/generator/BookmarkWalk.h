@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "generator/BookmarkTree.h"
+#include "generator/FavouritesWriter.h"
+#include "shared/PageOptions.h"
+#include "shared/RunHost.h"
+
+namespace linkmere {
+
+// Walks a browser's bookmarks for one run as the walk of the favourites
+// folder walks its tree, with the same choices: the links in no folder are
+// the root's, the browser's own folders are the top-level folders, and
+// their folders are subfolders. Within a folder the browser's order is kept.
+// Before each folder it shows the folder as progress, lets the user act,
+// and stops when Cancel has been requested.
+class BookmarkWalk {
+ public:
+  BookmarkWalk(const BookmarkTree& tree, RunHost& host, const PageOptions& options, FavouritesWriter& writer);
+
+  // The links in no folder.
+  void WalkRootSection();
+
+  // Every top-level folder named `folderName`, as one section (a bookmark
+  // file may hold two of one name; both are the user's).
+  void WalkFolderSection(const std::string& folderName);
+
+ private:
+  bool Enter(const std::string& progressText);
+  bool WalkFolder(std::size_t folder);
+  bool AddLink(const BookmarkNode& link);
+
+  const std::vector<BookmarkNode>& nodes_;
+  RunHost& host_;
+  const PageOptions& options_;
+  FavouritesWriter& writer_;
+  const bool wantsDates_;
+};
+
+}  // namespace linkmere

@@ -1,0 +1,159 @@
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "generator/FirefoxPlacesReader.h"
+
+namespace linkmere {
+
+const bool CanReadFirefoxPlaces = true;
+
+namespace {
+
+constexpr const char* WriteAheadLogSuffix = "-wal";
+
+// Every bookmark with its address, each folder's in Firefox's order.
+constexpr const char* BookmarksQuery =
+    "SELECT b.id, b.parent, b.type, b.title, p.url, b.dateAdded, b.guid"
+    " FROM moz_bookmarks b LEFT JOIN moz_places p ON p.id = b.fk"
+    " ORDER BY b.parent, b.position, b.id";
+
+constexpr const char* TablesQuery =
+    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('moz_bookmarks', 'moz_places')";
+
+// A private folder of our own, removed with what it holds when done.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    std::error_code error;
+    std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error) base = "/tmp";
+    std::string pattern = (base / "linkmere-places-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw SourceError(std::string("no private temporary folder could be made for a copy of it (") +
+                        std::strerror(errno) + ")");
+    }
+    path_ = pattern;
+  }
+  ~PrivateFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct CloseDatabase {
+  void operator()(sqlite3* database) const { sqlite3_close(database); }
+};
+struct FinalizeStatement {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+[[noreturn]] void FailWith(sqlite3* database, const std::string& doing) {
+  throw SourceError(doing + " failed: " + (database ? sqlite3_errmsg(database) : "out of memory"));
+}
+
+// The database file and its write-ahead log, when there is one, under the
+// same names in `folder`; the path of the copied database.
+std::filesystem::path CopyDatabase(const std::string& path, const std::filesystem::path& folder) {
+  const std::filesystem::path copy = folder / "places.sqlite";
+  std::error_code error;
+  std::filesystem::copy_file(path, copy, error);
+  if (error) throw SourceError("it could not be copied (" + error.message() + ")");
+  const std::string log = path + WriteAheadLogSuffix;
+  if (std::filesystem::exists(log, error)) {
+    std::filesystem::copy_file(log, copy.string() + WriteAheadLogSuffix, error);
+    if (error) throw SourceError("its write-ahead log could not be copied (" + error.message() + ")");
+  }
+  return copy;
+}
+
+// The copy opened for writing, as SQLite needs to merge the log into it;
+// what the file's own schema may do is limited to what is harmless.
+Database OpenCopy(const std::filesystem::path& copy) {
+  sqlite3* opened = nullptr;
+  const int status = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  Database database(opened);
+  if (status != SQLITE_OK) FailWith(database.get(), "opening it");
+  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  return database;
+}
+
+Statement Prepare(sqlite3* database, const char* query) {
+  sqlite3_stmt* prepared = nullptr;
+  if (sqlite3_prepare_v2(database, query, -1, &prepared, nullptr) != SQLITE_OK) {
+    FailWith(database, "reading its bookmarks");
+  }
+  return Statement(prepared);
+}
+
+void RequireFirefoxTables(sqlite3* database) {
+  const Statement statement = Prepare(database, TablesQuery);
+  if (sqlite3_step(statement.get()) != SQLITE_ROW) FailWith(database, "reading its tables");
+  if (sqlite3_column_int(statement.get(), 0) != 2) {
+    throw SourceError("it is an SQLite database, but not Firefox's places.sqlite (no bookmarks tables)");
+  }
+}
+
+std::string Text(sqlite3_stmt* statement, int column) {
+  const unsigned char* text = sqlite3_column_text(statement, column);
+  return text ? std::string(reinterpret_cast<const char*>(text),
+                            static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+              : std::string();
+}
+
+std::vector<PlacesRow> ReadRows(sqlite3* database) {
+  const Statement statement = Prepare(database, BookmarksQuery);
+  std::vector<PlacesRow> rows;
+  std::size_t bytes = 0;
+  int status = SQLITE_ROW;
+  while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    PlacesRow row;
+    row.id = sqlite3_column_int64(statement.get(), 0);
+    row.parent = sqlite3_column_int64(statement.get(), 1);
+    row.type = sqlite3_column_int(statement.get(), 2);
+    row.title = Text(statement.get(), 3);
+    row.url = Text(statement.get(), 4);
+    // Microseconds since 1970.
+    if (sqlite3_column_type(statement.get(), 5) == SQLITE_INTEGER) {
+      row.added = sqlite3_column_int64(statement.get(), 5) / 1000000;
+    }
+    row.guid = Text(statement.get(), 6);
+    bytes += sizeof(PlacesRow) + row.title.size() + row.url.size() + row.guid.size();
+    if (bytes > BookmarkMemoryLimit) {
+      throw SourceError("it holds more bookmarks than Linkmere can read (more than " +
+                        std::to_string(BookmarkMemoryLimit / (1024 * 1024)) + " MiB of them)");
+    }
+    rows.push_back(std::move(row));
+  }
+  if (status != SQLITE_DONE) FailWith(database, "reading its bookmarks");
+  return rows;
+}
+
+}  // namespace
+
+BookmarkTree ReadFirefoxPlaces(const std::string& path) {
+  const PrivateFolder folder;
+  std::vector<PlacesRow> rows;
+  {
+    const Database database = OpenCopy(CopyDatabase(path, folder.Path()));
+    RequireFirefoxTables(database.get());
+    rows = ReadRows(database.get());
+  }
+  return PlacesTree(rows);
+}
+
+}  // namespace linkmere
