@@ -87,26 +87,6 @@ std::optional<std::string_view> Attribute(std::string_view attributes, std::stri
   return std::nullopt;
 }
 
-void AppendUtf8(std::string& out, char32_t character) {
-  if (character == 0 || (character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF) {
-    out += Utf8ReplacementCharacter;
-  } else if (character < 0x80) {
-    out += static_cast<char>(character);
-  } else if (character < 0x800) {
-    out += static_cast<char>(0xC0 | (character >> 6));
-    out += static_cast<char>(0x80 | (character & 0x3F));
-  } else if (character < 0x10000) {
-    out += static_cast<char>(0xE0 | (character >> 12));
-    out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (character & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (character >> 18));
-    out += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (character & 0x3F));
-  }
-}
-
 // The character of a numeric reference's digits ("#38", "#x26"); nothing
 // when they are no number.
 std::optional<char32_t> NumericReference(std::string_view digits) {
@@ -139,7 +119,8 @@ std::string DecodeEntities(std::string_view text) {
       const std::string_view reference = text.substr(1, semicolon - 1);
       if (reference.starts_with('#')) {
         if (const auto character = NumericReference(reference.substr(1))) {
-          AppendUtf8(out, *character);
+          // A reference to NUL is U+FFFD, as browsers read it.
+          AppendUtf8(out, *character == 0 ? char32_t{0xFFFD} : *character);
           decoded = true;
         }
       } else {
