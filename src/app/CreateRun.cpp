@@ -1,10 +1,12 @@
 #include "app/CreateRun.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 
 #include "app/Documents.h"
+#include "generator/BookmarkWalk.h"
 #include "generator/FavouritesWalk.h"
 #include "shared/ErrorDescription.h"
 #include "shared/Text.h"
@@ -18,15 +20,18 @@ constexpr const char* NothingFound = "No favourites were found matching the spec
 constexpr const char* CreatedAskToView =
     "The favourites page was created successfully.\r\nDo you want to view it now?";
 
+// Makes the run's walk, reporting to the run's writer.
+using WalkMaker = std::function<std::unique_ptr<SectionWalk>(FavouritesWriter& writer)>;
+
 class CreateRun {
  public:
-  CreateRun(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
-            const PageOptions& options, OutputFormat format)
+  CreateRun(const Platform& platform, RunHost& host, const WalkMaker& makeWalk, const PageOptions& options,
+            OutputFormat format)
       : platform_(platform),
         host_(host),
         options_(options),
         writer_(MakeWriter(format, options, platform.files)),
-        walk_(platform.files, host, options, favouritesRoot, *writer_) {}
+        walk_(makeWalk(*writer_)) {}
 
   CreateOutcome Run();
 
@@ -50,7 +55,7 @@ class CreateRun {
   RunHost& host_;
   const PageOptions& options_;
   std::unique_ptr<FavouritesWriter> writer_;
-  FavouritesWalk walk_;
+  std::unique_ptr<SectionWalk> walk_;
   bool cancelled_ = false;
 };
 
@@ -84,12 +89,12 @@ CreateOutcome CreateRun::Run() {
 // The root section and the ticked folders' sections, in list order. False
 // when the run has ended: cancelled by the user, or abandoned after a failure.
 bool CreateRun::BuildBody() {
-  if (options_.includeRoot && (!AttemptSection([&] { walk_.WalkRootSection(); }) || StopsForCancel())) {
+  if (options_.includeRoot && (!AttemptSection([&] { walk_->WalkRootSection(); }) || StopsForCancel())) {
     return false;
   }
   for (const FolderEntry& folder : options_.folders) {
     if (!folder.selected) continue;
-    if (!AttemptSection([&] { walk_.WalkFolderSection(folder.name); }) || StopsForCancel()) return false;
+    if (!AttemptSection([&] { walk_->WalkFolderSection(folder.name); }) || StopsForCancel()) return false;
   }
   return true;
 }
@@ -208,7 +213,18 @@ bool CreateRun::Restore() {
 
 CreateOutcome RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
                         const PageOptions& options, OutputFormat format) {
-  return CreateRun(platform, host, favouritesRoot, options, format).Run();
+  const WalkMaker makeWalk = [&](FavouritesWriter& writer) {
+    return std::make_unique<FavouritesWalk>(platform.files, host, options, favouritesRoot, writer);
+  };
+  return CreateRun(platform, host, makeWalk, options, format).Run();
+}
+
+CreateOutcome RunCreate(const Platform& platform, RunHost& host, const BookmarkTree& bookmarks,
+                        const PageOptions& options, OutputFormat format) {
+  const WalkMaker makeWalk = [&](FavouritesWriter& writer) {
+    return std::make_unique<BookmarkWalk>(bookmarks, host, options, writer);
+  };
+  return CreateRun(platform, host, makeWalk, options, format).Run();
 }
 
 }  // namespace linkmere

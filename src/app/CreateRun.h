@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/OutputFormat.h"
+#include "generator/BookmarkTree.h"
 #include "platform/Platform.h"
 #include "shared/PageOptions.h"
 #include "shared/RunHost.h"
@@ -23,6 +24,11 @@ enum class CreateOutcome {
 // in its editing state when this returns. Cancel is tested after each section; once writing has begun it is
 // disabled and the page is completed.
 CreateOutcome RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
+                        const PageOptions& options, OutputFormat format = OutputFormat::Page);
+
+// The same run over a browser's bookmarks: their top-level folders are the
+// choices' folders.
+CreateOutcome RunCreate(const Platform& platform, RunHost& host, const BookmarkTree& bookmarks,
                         const PageOptions& options, OutputFormat format = OutputFormat::Page);
 
 }  // namespace linkmere

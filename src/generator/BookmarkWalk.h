@@ -6,6 +6,7 @@
 
 #include "generator/BookmarkTree.h"
 #include "generator/FavouritesWriter.h"
+#include "generator/SectionWalk.h"
 #include "shared/PageOptions.h"
 #include "shared/RunHost.h"
 
@@ -17,16 +18,16 @@ namespace linkmere {
 // their folders are subfolders. Within a folder the browser's order is kept.
 // Before each folder it shows the folder as progress, lets the user act,
 // and stops when Cancel has been requested.
-class BookmarkWalk {
+class BookmarkWalk : public SectionWalk {
  public:
   BookmarkWalk(const BookmarkTree& tree, RunHost& host, const PageOptions& options, FavouritesWriter& writer);
 
   // The links in no folder.
-  void WalkRootSection();
+  void WalkRootSection() override;
 
   // Every top-level folder named `folderName`, as one section (a bookmark
   // file may hold two of one name; both are the user's).
-  void WalkFolderSection(const std::string& folderName);
+  void WalkFolderSection(const std::string& folderName) override;
 
  private:
   bool Enter(const std::string& progressText);

@@ -6,6 +6,7 @@
 
 #include "generator/FavouritesWriter.h"
 #include "generator/ReadAhead.h"
+#include "generator/SectionWalk.h"
 #include "platform/Files.h"
 #include "shared/PageOptions.h"
 #include "shared/RunHost.h"
@@ -20,18 +21,18 @@ namespace linkmere {
 // gone into it. One walk serves a whole run. Everything it does happens on
 // the caller's thread, in that order; only the files are also read ahead of
 // it, on threads that touch nothing but the files.
-class FavouritesWalk {
+class FavouritesWalk : public SectionWalk {
  public:
   FavouritesWalk(Files& files, RunHost& host, const PageOptions& options, std::string favouritesRoot,
                  FavouritesWriter& writer);
 
   // The links lying directly in the favourites folder (not its subfolders,
   // which are the top-level folders).
-  void WalkRootSection();
+  void WalkRootSection() override;
 
   // The top-level favourites folder `folderName`: its links, then its
   // subfolders. Reports nothing once Cancel has been requested.
-  void WalkFolderSection(const std::string& folderName);
+  void WalkFolderSection(const std::string& folderName) override;
 
  private:
   bool Enter(const std::string& folder);

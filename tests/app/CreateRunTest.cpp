@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CreateRun.h"
+#include "generator/BookmarkSource.h"
 #include "generator/PageWriter.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingHost.h"
@@ -121,6 +122,26 @@ TEST_F(CreateRunTest, WritesThePageAndAsksWhetherToViewIt) {
       "SetEditing(true)",
   };
   EXPECT_EQ(host.calls, expectedCalls);
+}
+
+// The tree exported as a bookmark file and read back is a source of its
+// own: the page made from it is the page made from the folder, and the run
+// shows the same progress.
+TEST_F(CreateRunTest, ABookmarkFileOfTheTreeGivesTheSamePage) {
+  const std::string bookmarkFile = pages / "bookmarks.html";
+  PageOptions exported = options;
+  exported.fileName = bookmarkFile;
+  platform.dialogs.Answer(MessageAnswer::No);
+  ASSERT_EQ(RunCreate(platform, host, favourites.Path(), exported, OutputFormat::Bookmarks),
+            CreateOutcome::Written);
+  const std::vector<std::string> folderCalls = host.calls;
+  host.calls.clear();
+
+  platform.dialogs.Answer(MessageAnswer::No);
+  EXPECT_EQ(RunCreate(platform, host, ReadBookmarkFile(platform, bookmarkFile), options),
+            CreateOutcome::Written);
+  EXPECT_EQ(ReadFileBytes(options.fileName), ExpectedPage());
+  EXPECT_EQ(host.calls, folderCalls);
 }
 
 TEST_F(CreateRunTest, YesOpensThePage) {

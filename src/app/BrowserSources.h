@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator/BookmarkTree.h"
+#include "generator/BrowserProfiles.h"
+#include "platform/Files.h"
+
+namespace linkmere {
+
+// Where a run's favourites come from, as the user named it: a favourites
+// folder, a file of a browser's bookmarks, or a browser by its word.
+struct FavouritesSource {
+  std::string path;                       // the folder or the file read
+  std::optional<BookmarkTree> bookmarks;  // nothing for a favourites folder
+};
+
+// The source `from` names. A bare browser word ("firefox", "chrome", ...)
+// is always that browser's default profile on this system; anything else is
+// a path ("./chrome" too). Throws SourceError, for the user, when the
+// browser has no profile here or the file cannot be read as bookmarks.
+FavouritesSource OpenFavouritesSource(Files& files, const std::string& from, const Environment& environment,
+                                      BrowserSystem system = CurrentBrowserSystem);
+
+// One browser whose bookmarks were found on this system.
+struct ListedSource {
+  const BrowserRow* browser = nullptr;
+  std::string path;
+  std::optional<std::size_t> links;  // nothing when the file could not be read
+  std::string failure;               // why not, then
+};
+
+// Every browser of the table whose default profile is here, in the table's order, each read for its count of
+// links.
+std::vector<ListedSource> ListBrowserSources(Files& files, const Environment& environment,
+                                             BrowserSystem system = CurrentBrowserSystem);
+
+// The listing as lines for the user: the word, the path and the count of links (or why it could not be read).
+std::string BrowserSourcesText(const std::vector<ListedSource>& sources);
+
+}  // namespace linkmere
