@@ -28,11 +28,12 @@ struct BookmarkNode {
   std::size_t end = 0;
 };
 
-// Folders nest no deeper than this; what lies deeper is kept in the deepest
-// folder, as Firefox keeps it. Every level costs a page one more space of
-// indent on each of its lines, so a file of a million nested lists would
-// otherwise make a page of a million million bytes.
-inline constexpr std::size_t BookmarkDepthLimit = 255;
+// Folders nest no deeper than this, top-level folders counted: as deep as
+// Firefox keeps them (255 below its menu), and what lies deeper is kept in
+// the deepest folder, as Firefox keeps it. Every level costs a page one more
+// space of indent on each of its lines, so a file of a million nested lists
+// would otherwise make a page of a million million bytes.
+inline constexpr std::size_t BookmarkDepthLimit = 256;
 
 // What a browser's bookmarks may take in memory, names and addresses
 // included; a source that needs more is refused, not read until memory runs out.

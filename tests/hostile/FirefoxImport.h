@@ -40,10 +40,14 @@ class FirefoxImport {
   // is not there yet. Throws when it never is.
   std::vector<ImportedItem> Import(const std::string& bookmarkFile);
 
+  // The places.sqlite of the profile the last import went into.
+  const std::string& Database() const { return database_; }
+
  private:
   std::vector<ImportedItem> ImportWithin(const std::string& bookmarkFile, int seconds);
 
   std::string workFolder_;
+  std::string database_;
   int runs_ = 0;
 };
 

@@ -134,6 +134,7 @@ std::vector<ImportedItem> FirefoxImport::ImportWithin(const std::string& bookmar
   }
   const std::string database = profile + "/places.sqlite";
   if (!std::filesystem::exists(database)) return {};
+  database_ = database;
   const std::string listing = run + ".listing";
   const int status = RunProgram({Sqlite, "-readonly", database, MenuQuery}, listing, run + ".sqlite.err");
   if (status != 0) {
