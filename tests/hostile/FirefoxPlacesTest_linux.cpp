@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "generator/BookmarkSource.h"
-#include "generator/BookmarkWriter.h"
-#include "generator/FavouritesWalk.h"
 #include "hostile/FirefoxImport.h"
 #include "hostile/HostileFavourites.h"
 #include "shared/Text.h"
 #include "support/BookmarkOutline.h"
 #include "support/FakePlatform.h"
+#include "support/FixtureTreeBookmarks.h"
 #include "support/FixtureTreeOutline.h"
-#include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 
 namespace linkmere::testing {
@@ -45,19 +43,9 @@ TEST(FirefoxPlacesTest, FavouritesComeBackThroughFirefoxsImport) {
   if (!FirefoxImport::IsInstalled()) GTEST_SKIP() << NotInstalled;
   const std::string favourites = JoinPath(LINKMERE_FIXTURES, "favourites-ascii");
   FakePlatform platform;
-  RecordingHost host;
-  PageOptions options;
-  options.linkTypes = LinkTypeSet{{true, true, true, true}};
-  options.includeSubfolders = true;
-  BookmarkWriter writer(platform);
-  FavouritesWalk walk(platform, host, options, favourites, writer);
-  walk.WalkRootSection();
-  for (const std::string& folder : platform.ListSubfolders(favourites)) {
-    const std::string name(LastPathComponent(folder));
-    if (name != "Unticked") walk.WalkFolderSection(name);
-  }
   TempFolder work;
-  const std::string bookmarkFile = work.WriteFile("bookmarks.html", writer.Finish("Links", platform.now));
+  const std::string bookmarkFile =
+      work.WriteFile("bookmarks.html", FixtureTreeBookmarkFile(platform, favourites));
 
   FirefoxImport firefox(work.Path());
   firefox.Import(bookmarkFile);

@@ -12,6 +12,7 @@
 #include "shared/Text.h"
 #include "support/FakePlatform.h"
 #include "support/FileTimes.h"
+#include "support/FixtureTreeBookmarks.h"
 #include "support/KeptPage.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
@@ -78,18 +79,7 @@ TEST(SamePageEverywhere, FixtureTreeGivesTheKeptBookmarkFile) {
   ASSERT_FALSE(expected.empty());
 
   FakePlatform platform;
-  RecordingHost host;
-  PageOptions options;
-  options.linkTypes = LinkTypeSet{{true, true, true, true}};
-  options.includeSubfolders = true;
-  BookmarkWriter writer(platform);
-  FavouritesWalk walk(platform, host, options, copy, writer);
-  walk.WalkRootSection();
-  for (const auto& folder : platform.ListSubfolders(copy)) {
-    const std::string name(LastPathComponent(folder));
-    if (name != "Unticked") walk.WalkFolderSection(name);
-  }
-  EXPECT_EQ(writer.Finish("Ann's Links & More", platform.now), expected);
+  EXPECT_EQ(testing::FixtureTreeBookmarkFile(platform, copy), expected);
 }
 
 }  // namespace
