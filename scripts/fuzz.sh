@@ -32,9 +32,14 @@ case "$mode" in
 esac
 
 # Each target with its runs in the check: some seconds' worth each.
-targets=(shortcut:100000 store_keys:25000 create_checks:300000 page_writer:50000)
-# Larger shortcut files take the reader's path past its first buffer.
-declare -A extra_options=([shortcut]="-dict=fuzz/shortcut.dict -max_len=10000")
+targets=(shortcut:100000 store_keys:25000 create_checks:300000 page_writer:50000
+  netscape_bookmarks:50000 chromium_bookmarks:100000 firefox_places:10000)
+# Larger shortcut files take the reader's path past its first buffer; a
+# database is a few pages of 4 KiB.
+declare -A extra_options=([shortcut]="-dict=fuzz/shortcut.dict -max_len=10000"
+  [netscape_bookmarks]="-dict=fuzz/netscape_bookmarks.dict -max_len=10000"
+  [chromium_bookmarks]="-dict=fuzz/chromium_bookmarks.dict -max_len=10000"
+  [firefox_places]="-max_len=65536")
 
 scripts/install-deps.sh
 if ! scripts/install-deps.sh clang; then
