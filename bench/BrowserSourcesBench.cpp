@@ -1,8 +1,9 @@
 // How long reading a browser's bookmarks takes against merely reading its
 // file: a Bookmarks file and a places.sqlite of 100,000 bookmarks each (in
-// 1,000 folders of 100, ten folders to a top-level folder's subfolder), made
-// in a temporary folder, each read several times, the best time counting.
-// Also the whole walk into a page, as a run does after reading.
+// 1,000 folders of 100, ten folders to a top-level folder's subfolder), and
+// the same bookmarks exported as a bookmark file, made in a temporary
+// folder, each read several times, the best time counting. Also the whole
+// walk into a page, as a run does after reading.
 //
 // Usage: linkmere_bench_sources [bookmarks] [repetitions]
 
@@ -17,6 +18,7 @@
 #include "HeadlessRun.h"
 #include "generator/BookmarkSource.h"
 #include "generator/BookmarkWalk.h"
+#include "generator/BookmarkWriter.h"
 #include "generator/PageWriter.h"
 #include "platform/native/NativeFiles.h"
 #include "support/PlacesDatabase.h"
@@ -83,6 +85,19 @@ void MakePlaces(const std::string& path, std::size_t bookmarks) {
   places.Execute("COMMIT");
 }
 
+// The bookmarks of `tree` as a bookmark file, as a browser exports them.
+std::string NetscapeFile(const BookmarkTree& tree) {
+  linkmere::NativeFiles files;
+  linkmere::BookmarkWriter writer(files);
+  linkmere::PageOptions options;
+  options.linkTypes.included.fill(true);
+  options.includeSubfolders = true;
+  linkmere::bench::HeadlessHost host;
+  linkmere::BookmarkWalk walk(tree, host, options, writer);
+  for (const std::string& name : tree.TopLevelFolderNames()) walk.WalkFolderSection(name);
+  return writer.Finish("Bookmarks", {});
+}
+
 // The best of `repetitions` timings of `step`, in milliseconds.
 double BestMilliseconds(int repetitions, const std::function<void()>& step) {
   double best = 1e300;
@@ -131,8 +146,12 @@ int main(int argc, char** argv) {
   const std::string chromium = folder.WriteFile("Bookmarks", ChromiumFile(bookmarks));
   const std::string places = folder / "places.sqlite";
   MakePlaces(places, bookmarks);
+  linkmere::NativeFiles files;
+  const std::string html =
+      folder.WriteFile("bookmarks.html", NetscapeFile(linkmere::ReadBookmarkFile(files, chromium)));
   std::printf("%zu bookmarks, best of %d\n", bookmarks, repetitions);
   Measure("Bookmarks (JSON)", chromium, repetitions);
   Measure("places.sqlite", places, repetitions);
+  Measure("bookmark file", html, repetitions);
   return 0;
 }
