@@ -1,6 +1,8 @@
 #include "generator/BookmarkTree.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace linkmere {
@@ -48,11 +50,10 @@ void BookmarkTree::CloseAll() {
 
 std::vector<std::string> BookmarkTree::TopLevelFolderNames() const {
   std::vector<std::string> names;
+  std::unordered_set<std::string_view> seen;
   for (std::size_t index = 0; index < nodes_.size(); index = nodes_[index].end) {
     const BookmarkNode& node = nodes_[index];
-    if (node.folder && std::find(names.begin(), names.end(), node.name) == names.end()) {
-      names.push_back(node.name);
-    }
+    if (node.folder && seen.insert(node.name).second) names.push_back(node.name);
   }
   return names;
 }

@@ -25,7 +25,11 @@ BookmarkWalk::BookmarkWalk(const BookmarkTree& tree, RunHost& host, const PageOp
       host_(host),
       options_(options),
       writer_(writer),
-      wantsDates_(writer.WantsDates()) {}
+      wantsDates_(writer.WantsDates()) {
+  for (std::size_t index = 0; index < nodes_.size(); index = nodes_[index].end) {
+    if (nodes_[index].folder) topLevelFolders_[nodes_[index].name].push_back(index);
+  }
+}
 
 void BookmarkWalk::WalkRootSection() {
   host_.ShowCurrentFolder(RootProgressText);
@@ -38,11 +42,12 @@ void BookmarkWalk::WalkRootSection() {
 }
 
 void BookmarkWalk::WalkFolderSection(const std::string& folderName) {
+  const auto folders = topLevelFolders_.find(folderName);
+  if (folders == topLevelFolders_.end()) return;
   bool entered = false;
   bool yielded = false;
-  for (std::size_t index = 0; index < nodes_.size(); index = nodes_[index].end) {
+  for (const std::size_t index : folders->second) {
     const BookmarkNode& node = nodes_[index];
-    if (!node.folder || node.name != folderName) continue;
     if (!Enter(folderName)) break;
     if (!entered) writer_.BeginFolderSection(folderName, wantsDates_ ? node.added : std::nullopt);
     entered = true;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "generator/BookmarkTree.h"
@@ -39,6 +41,9 @@ class BookmarkWalk : public SectionWalk {
   const PageOptions& options_;
   FavouritesWriter& writer_;
   const bool wantsDates_;
+  // Each top-level folder's name and where the folders of that name are, so
+  // that a tree of many top-level folders is not searched for each one.
+  std::unordered_map<std::string_view, std::vector<std::size_t>> topLevelFolders_;
 };
 
 }  // namespace linkmere
