@@ -28,6 +28,12 @@ FavouritesSource OpenFavouritesSource(Files& files, const std::string& from, con
   return {from, ReadBookmarkFile(files, from)};
 }
 
+std::vector<FolderEntry> BookmarkFolders(const BookmarkTree& bookmarks) {
+  std::vector<FolderEntry> folders;
+  for (std::string& name : bookmarks.TopLevelFolderNames()) folders.push_back({std::move(name), true});
+  return folders;
+}
+
 std::vector<ListedSource> ListBrowserSources(Files& files, const Environment& environment,
                                              BrowserSystem system) {
   std::vector<ListedSource> sources;

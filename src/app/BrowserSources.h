@@ -8,6 +8,7 @@
 #include "generator/BookmarkTree.h"
 #include "generator/BrowserProfiles.h"
 #include "platform/Files.h"
+#include "shared/PageOptions.h"
 
 namespace linkmere {
 
@@ -24,6 +25,11 @@ struct FavouritesSource {
 // browser has no profile here or the file cannot be read as bookmarks.
 FavouritesSource OpenFavouritesSource(Files& files, const std::string& from, const Environment& environment,
                                       BrowserSystem system = CurrentBrowserSystem);
+
+// The top-level folders of a browser's bookmarks as the choices' folders,
+// in the browser's order, every one ticked: the ticks the user keeps are
+// for the favourites folder's own folders.
+std::vector<FolderEntry> BookmarkFolders(const BookmarkTree& bookmarks);
 
 // One browser whose bookmarks were found on this system.
 struct ListedSource {

@@ -39,8 +39,9 @@ TEST_F(BrowserSourcesTest, OpensABrowserAFolderOrAFile) {
   const FavouritesSource browser = Open("chromium");
   EXPECT_EQ(browser.path, bookmarks);
   ASSERT_TRUE(browser.bookmarks);
-  EXPECT_EQ(browser.bookmarks->TopLevelFolderNames(),
-            (std::vector<std::string>{"Bookmarks bar", "Other bookmarks", "Mobile bookmarks"}));
+  EXPECT_EQ(BookmarkFolders(*browser.bookmarks),
+            (std::vector<FolderEntry>{
+                {"Bookmarks bar", true}, {"Other bookmarks", true}, {"Mobile bookmarks", true}}));
 
   const std::string folder = home.MakeFolder("chrome");
   const FavouritesSource favourites = Open(folder);
