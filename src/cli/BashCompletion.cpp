@@ -5,6 +5,7 @@
 
 #include "cli/CommandLineTexts.h"
 #include "cli/System.h"
+#include "generator/BrowserProfiles.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -82,6 +83,10 @@ std::string ValueLines(ValueCompletion completion) {
                            "' -- \"$cur\"))\n", Indent,
                            "[[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == ", FramePrefix(),
                            " ]] && compopt -o nospace\n", Indent, "__ltrim_colon_completions \"$cur\"\n"});
+    case ValueCompletion::Source:
+      return Concatenated({Indent, "_filedir\n", Indent, "COMPREPLY+=($(compgen -W '",
+                           Words(Browsers(), [](const BrowserRow& row) { return row.word; }),
+                           "' -- \"$cur\"))\n"});
     case ValueCompletion::None:
     case ValueCompletion::Text:
       break;

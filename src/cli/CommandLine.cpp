@@ -7,6 +7,8 @@
 #include <array>
 #include <utility>
 
+#include "generator/BrowserProfiles.h"
+
 namespace linkmere {
 
 namespace {
@@ -22,6 +24,10 @@ std::vector<std::string> WordsOf(const Rows& rows, Word word) {
 
 std::vector<std::string> LinkTypeWords() {
   return WordsOf(LinkTypeRows, [](const LinkTypeRow& row) { return row.word; });
+}
+
+std::vector<std::string> BrowserWords() {
+  return WordsOf(Browsers(), [](const BrowserRow& row) { return row.word; });
 }
 
 std::vector<std::string> FormatNames() {
@@ -117,12 +123,23 @@ const auto Rows = std::to_array<OptionRow>({
      "print the top-level favourites folders in the window's order, one a line: y or n (ticked or not), "
      "a tab, and the name; write nothing",
      nullptr},
+    {O::ListSources, S::Mode, "", "--list-sources", "", "", false, V::None,
+     "print the browsers whose bookmarks were found here, one a line: the browser's word (for --from), a "
+     "tab, the file, a tab, and how many links it holds; write nothing",
+     nullptr},
     {O::Help, S::Mode, "", "--help", "", "", false, V::None, "display this help and exit", nullptr},
     {O::Version, S::Mode, "", "--version", "", "", false, V::None, "output version information and exit",
      nullptr},
     {O::Favourites, S::ListOrCreate, "", "--favourites", "", "DIR", false, V::Directory,
      "read the favourites in DIR (also for --list-folders; never stored)",
      SetText<&CommandLineRequest::favouritesFolder>},
+    {O::From, S::ListOrCreate, "", "--from", "", "SOURCE", false, V::Source,
+     "read the favourites from SOURCE (also for --list-folders; never stored, so not with --save): a "
+     "favourites folder, a bookmark "
+     "file (HTML), a Chromium-family Bookmarks file or Firefox's places.sqlite, told apart by what they "
+     "hold; or the bookmarks of the default profile of {} (./NAME for a file of that name). A browser's "
+     "own folders (its bookmarks bar, menu, ...) are the top-level folders, their links in its order",
+     SetText<&CommandLineRequest::from>},
     {O::Output, S::Create, "-o", "--output", "", "FILE", false, V::File,
      "write the page to FILE; a name with no folder is in the current folder; an existing page is replaced",
      SetText<&CommandLineRequest::fileName>},
@@ -208,11 +225,13 @@ class Parser {
       request.mode = CommandLineMode::Version;
       return request;
     }
-    if (Given(O::Create) && Given(O::ListFolders)) return Together(O::Create, O::ListFolders);
+    if (auto error = TogetherError({O::Create, O::ListFolders, O::ListSources})) return *error;
     if (Given(O::Create)) request.mode = CommandLineMode::Create;
     if (Given(O::ListFolders)) request.mode = CommandLineMode::ListFolders;
+    if (Given(O::ListSources)) request.mode = CommandLineMode::ListSources;
     if (auto error = OutOfModeError(request.mode)) return *error;
-    if (Given(O::Folder) && Given(O::AllFolders)) return Together(O::Folder, O::AllFolders);
+    if (auto error = TogetherError({O::Folder, O::AllFolders})) return *error;
+    if (auto error = TogetherError({O::Favourites, O::From})) return *error;
     return Fill(request);
   }
 
@@ -244,9 +263,18 @@ class Parser {
 
   bool Given(OptionId id) const { return SlotOf(id).option->count() > 0; }
 
-  static UsageError Together(OptionId first, OptionId second) {
-    return UsageError{"options " + Quoted(OptionName(first)) + " and " + Quoted(OptionName(second)) +
-                      " cannot be used together"};
+  // The first two of `options` that were both given.
+  std::optional<UsageError> TogetherError(std::initializer_list<OptionId> options) const {
+    std::optional<OptionId> first;
+    for (const OptionId option : options) {
+      if (!Given(option)) continue;
+      if (first) {
+        return UsageError{"options " + Quoted(OptionName(*first)) + " and " + Quoted(OptionName(option)) +
+                          " cannot be used together"};
+      }
+      first = option;
+    }
+    return std::nullopt;
   }
 
   // The first option, in the order typed, that the chosen mode does not take.
@@ -256,7 +284,8 @@ class Parser {
       if (row.scope == OptionScope::Create && mode != CommandLineMode::Create) {
         return UsageError{"option " + Quoted(row.longName) + " needs " + OptionName(OptionId::Create)};
       }
-      if (row.scope == S::ListOrCreate && mode == CommandLineMode::Window) {
+      if (row.scope == S::ListOrCreate &&
+          (mode == CommandLineMode::Window || mode == CommandLineMode::ListSources)) {
         return UsageError{"option " + Quoted(row.longName) + " needs " + OptionName(OptionId::Create) +
                           " or " + OptionName(O::ListFolders)};
       }
@@ -337,6 +366,8 @@ std::string HelpOfValues(ValueCompletion completion) {
                               return std::string(row.description) + " (" + TargetWord(row) + ")";
                             }),
                     ", ", ", or ");
+    case V::Source:
+      return ListOf(BrowserWords(), ", ", " or ");
     case V::Format: {
       // The formats that go only where --output says are named once as such.
       std::vector<std::string> anywhere, onlyToOutput;

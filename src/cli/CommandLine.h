@@ -25,6 +25,7 @@ enum class CommandLineMode {
   Window,       // no argument: the window, as ever
   Create,       // --create: the page, with no window
   ListFolders,  // --list-folders: the top-level folders and their ticks
+  ListSources,  // --list-sources: the browsers whose bookmarks are here
   Help,         // --help
   Version,      // --version
 };
@@ -43,6 +44,7 @@ struct CommandLineRequest {
   CommandLineMode mode = CommandLineMode::Window;
 
   std::optional<std::string> favouritesFolder;  // never stored
+  std::optional<std::string> from;              // a folder, a file or a browser's word; never stored
   std::optional<std::string> fileName;
   std::optional<std::string> pageTitle;
   std::vector<std::string> folders;  // in the order given
@@ -74,9 +76,11 @@ struct UsageError {
 enum class OptionId {
   Create,
   ListFolders,
+  ListSources,
   Help,
   Version,
   Favourites,
+  From,
   Output,
   Folder,
   AllFolders,
@@ -102,6 +106,7 @@ enum class ValueCompletion {
   LinkTypes,  // a list of link types' words, separated by commas
   Target,     // a place to open links
   Format,     // an output format's name
+  Source,     // a browser's word, or a file or folder
 };
 
 // One option of the command line: the only place its names are spelled.

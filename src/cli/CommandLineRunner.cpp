@@ -6,6 +6,7 @@
 #include <functional>
 #include <variant>
 
+#include "app/BrowserSources.h"
 #include "app/CreateCommand.h"
 #include "app/CreateRun.h"
 #include "app/StartUp.h"
@@ -142,21 +143,45 @@ class RequestPlatform {
   const Platform services_;
 };
 
-// The favourites folder of a run and its top-level folders, in the window's
-// order with their stored ticks.
+// The favourites of a run and their top-level folders: the favourites
+// folder's, in the window's order with their stored ticks, or a browser's
+// bookmarks and their own folders, every one ticked.
 struct FavouritesListing {
   std::string root;
+  std::optional<BookmarkTree> bookmarks;
   std::vector<FolderEntry> folders;
 };
 
-// The folder --favourites gives, else the system's, as at start-up but
-// never asked for, and its listing. When there is none, it does not exist,
-// or it cannot be listed: the exit status, after a message on `err`.
+Environment EnvironmentOf(const CommandLineSystem& system) {
+  return system.environment ? system.environment : Environment(SystemEnvironmentVariable);
+}
+
+// The favourites --from names, else the folder --favourites gives, else the
+// system's, as at start-up but never asked for, and its listing. When there
+// is none, it does not exist, or it cannot be read: the exit status, after a
+// message on `err`.
 std::variant<FavouritesListing, int> ListFavourites(const CommandLineRequest& request,
-                                                    const Platform& platform, std::ostream& err) {
+                                                    const CommandLineSystem& system, const Platform& platform,
+                                                    std::ostream& err) {
   FavouritesListing listing;
-  if (request.favouritesFolder) {
-    listing.root = *request.favouritesFolder;
+  std::optional<std::string> folder = request.favouritesFolder;
+  if (request.from) {
+    try {
+      FavouritesSource source = OpenFavouritesSource(platform.files, *request.from, EnvironmentOf(system));
+      if (source.bookmarks) {
+        listing.folders = BookmarkFolders(*source.bookmarks);
+        listing.root = std::move(source.path);
+        listing.bookmarks = std::move(source.bookmarks);
+        return listing;
+      }
+      folder = source.path;
+    } catch (const SourceError& failure) {
+      err << MessageText(failure.what()) << std::flush;
+      return ExitRefused;
+    }
+  }
+  if (folder) {
+    listing.root = *folder;
     if (!platform.files.EntryExists(listing.root)) {
       err << MessageText(MissingFolderMessage) << std::flush;
       return ExitRefused;
@@ -182,12 +207,18 @@ std::variant<FavouritesListing, int> ListFavourites(const CommandLineRequest& re
 int ListFolders(const CommandLineRequest& request, const CommandLineSystem& system, std::ostream& out,
                 std::ostream& err) {
   const RequestPlatform platform(system, err, false, [] { return false; });
-  const auto listed = ListFavourites(request, platform, err);
+  const auto listed = ListFavourites(request, system, platform, err);
   if (const int* status = std::get_if<int>(&listed)) return *status;
   for (const FolderEntry& folder : std::get<FavouritesListing>(listed).folders) {
     out << (folder.selected ? 'y' : 'n') << '\t' << folder.name << '\n';
   }
   out << std::flush;
+  return ExitWritten;
+}
+
+// The browsers whose bookmarks are here, each with its file and count of links.
+int ListSources(const CommandLineSystem& system, std::ostream& out) {
+  out << BrowserSourcesText(ListBrowserSources(system.files, EnvironmentOf(system))) << std::flush;
   return ExitWritten;
 }
 
@@ -215,9 +246,17 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
                            [&] { return request.openPage && interruption.Signal() == 0; });
   const Platform& services = platform;
 
-  const auto listed = ListFavourites(request, services, err);
+  const auto listed = ListFavourites(request, system, services, err);
   if (const int* status = std::get_if<int>(&listed)) return *status;
   const FavouritesListing& favourites = std::get<FavouritesListing>(listed);
+  if (favourites.bookmarks && request.save) {
+    // The window's folder ticks are for its favourites folder, never a browser's folders.
+    err << UsageErrorText({OptionName(OptionId::Save) + ": a browser's bookmarks are never stored; give " +
+                           OptionName(OptionId::From) + " a favourites folder, or leave out " +
+                           OptionName(OptionId::Save)})
+        << std::flush;
+    return ExitRefused;
+  }
   PageOptions choices = LoadChoices(services);
   choices.folders = favourites.folders;
   const std::string storedFileName = choices.fileName;
@@ -241,7 +280,10 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
   }
 
   SignalHost host(platform.progress, interruption);
-  const CreateOutcome outcome = RunCreate(services, host, favourites.root, decision.choices, request.format);
+  const CreateOutcome outcome =
+      favourites.bookmarks
+          ? RunCreate(services, host, *favourites.bookmarks, decision.choices, request.format)
+          : RunCreate(services, host, favourites.root, decision.choices, request.format);
   platform.progress.Clear();
   if (const int signal = interruption.Signal()) return ExitForSignal(signal);
   return StatusOf(outcome);
@@ -309,6 +351,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, con
       return ExitWritten;
     case CommandLineMode::ListFolders:
       return ListFolders(request, system, out, err);
+    case CommandLineMode::ListSources:
+      return ListSources(system, out);
     case CommandLineMode::Create:
       break;
   }
@@ -321,8 +365,9 @@ std::optional<int> RunNativeCommandLine(const std::vector<std::string>& argument
   NativeOutput output;
   NativeShell shell;
   NativeClock clock;
-  return RunCommandLine(
-      arguments, {files, output, store, shell, clock, shell.CurrentFolder(), ErrorTerminalColumns}, out, err);
+  return RunCommandLine(arguments,
+                        {files, output, store, shell, clock, shell.CurrentFolder(), ErrorTerminalColumns, {}},
+                        out, err);
 }
 
 }  // namespace linkmere

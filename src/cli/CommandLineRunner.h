@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "generator/BrowserProfiles.h"
 #include "platform/Platform.h"
 
 namespace linkmere {
@@ -24,11 +25,14 @@ struct CommandLineSystem {
   // a run; nothing (or no function) when it is no terminal, and so shows no
   // progress line.
   std::function<std::optional<std::size_t>()> errorTerminalColumns;
+  // The environment that tells where browsers keep their profiles; the
+  // process's own when there is no function.
+  Environment environment;
 };
 
 // Answers the arguments that follow the program's name: --help and
 // --version on `out` (status 0), a usage error on `err` (status 2),
-// --list-folders and --create with the stored choices and the
+// --list-folders, --list-sources and --create with the stored choices and the
 // application's rules, as the window would, asking nothing: what the window
 // would say goes to `err`, and the exit status tells the outcome. Returns
 // no status when the window is asked for; nothing has been printed then.

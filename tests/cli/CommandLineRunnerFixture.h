@@ -40,13 +40,20 @@ class CommandLineRunnerTest : public ::testing::Test {
   // No status (-1) when the window is asked for.
   Answer RunAsTyped(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
+    // Browsers' profiles are looked for in a home of the test's own.
+    const Environment environment = [this](const std::string& name) -> std::optional<std::string> {
+      if (name == "HOME") return home.Path();
+      return std::nullopt;
+    };
     const std::optional<int> status = RunCommandLine(
-        arguments, {platform, platform, platform, platform, platform, pages.Path(), {}}, out, err);
+        arguments, {platform, platform, platform, platform, platform, pages.Path(), {}, environment}, out,
+        err);
     return {status.value_or(-1), out.str(), err.str()};
   }
 
   TempFolder favourites;
   TempFolder pages;
+  TempFolder home;
   const std::string page = pages / "Favourites.htm";
   FakePlatform platform;
 };

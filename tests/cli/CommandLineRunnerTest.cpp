@@ -4,6 +4,7 @@
 #include "cli/CommandLineRunnerFixture.h"
 #include "cli/CommandLineTexts.h"
 #include "cli/System.h"
+#include "support/ChromiumBookmarksFile.h"
 
 namespace linkmere {
 namespace {
@@ -114,6 +115,68 @@ TEST_F(CommandLineRunnerTest, ListFoldersPrintsTheTicksAndNamesAndWritesNothing)
   EXPECT_EQ(answer.status, 0);
   EXPECT_EQ(answer.out, "n\tNews\n");
   EXPECT_EQ(answer.err, "");
+  EXPECT_TRUE(NamesIn(pages.Path()).empty());
+}
+
+// A browser's bookmarks, by its word: its own folders are the top-level
+// folders, every one ticked, the stored ticks left for the favourites.
+TEST_F(CommandLineRunnerTest, ABrowsersBookmarksAreASourceByItsWord) {
+  const std::string bookmarks =
+      home.WriteFile(".config/chromium/Default/Bookmarks", testing::ChromiumBookmarksFixture());
+  platform.store["Folders"]["Other bookmarks"] = "n";
+  EXPECT_EQ(RunAsTyped({"--list-folders", "--from", "chromium"}).out,
+            "y\tBookmarks bar\ny\tOther bookmarks\ny\tMobile bookmarks\n");
+
+  const Answer answer =
+      Run({"--from", "chromium", "--folder", "Bookmarks bar", "--types", "web", "--no-root"});
+  EXPECT_EQ(answer.status, 0) << answer.err;
+  const std::string written = ReadFileBytes(page);
+  EXPECT_NE(written.find("<H3>Bookmarks bar</H3>\r\n<P><UL>\r\n"
+                         " <LI><A HREF=\"https://tj.example/?a=1&amp;b=2\">Tom &amp; &quot;Jerry&quot; "
+                         "&lt;b&gt;</A></LI>\r\n"
+                         " <LI><B>News</B>\r\n"),
+            std::string::npos)
+      << written;
+  EXPECT_EQ(written.find("Other bookmarks"), std::string::npos);
+
+  // The same file named by its path, whatever its name.
+  EXPECT_EQ(RunAsTyped({"--list-folders", "--from", bookmarks}).out,
+            "y\tBookmarks bar\ny\tOther bookmarks\ny\tMobile bookmarks\n");
+  // A folder is a favourites folder, as --favourites gives it.
+  EXPECT_EQ(RunAsTyped({"--list-folders", "--from", favourites.Path()}).out, "y\tNews\n");
+}
+
+TEST_F(CommandLineRunnerTest, ABrowserSourceIsNeverStoredAndAnUnknownFileIsNamed) {
+  home.WriteFile(".config/chromium/Default/Bookmarks", testing::ChromiumBookmarksFixture());
+  const Answer saved = Run({"--from", "chromium", "--save"});
+  EXPECT_EQ(saved.status, 2);
+  EXPECT_NE(saved.err.find("--save: a browser's bookmarks are never stored"), std::string::npos) << saved.err;
+  EXPECT_TRUE(platform.store.empty());
+
+  const std::string notes = pages.WriteFile("notes.txt", "just notes");
+  const Answer unknown = Run({"--from", notes});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err,
+            Name + "\"" + notes +
+                "\" holds no favourites that Linkmere knows: it is neither a favourites folder, a "
+                "bookmark file (HTML), a Chromium-family Bookmarks file nor Firefox's places.sqlite\n");
+
+  const Answer missing = Run({"--from", "vivaldi"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, Name +
+                             "No bookmarks of Vivaldi were found: it has no default profile with bookmarks "
+                             "in its usual places here\n");
+  EXPECT_EQ(NamesIn(pages.Path()), std::vector<std::string>{"notes.txt"});
+}
+
+TEST_F(CommandLineRunnerTest, ListSourcesPrintsTheBrowsersFoundWithTheirLinks) {
+  EXPECT_EQ(RunAsTyped({"--list-sources"}).out, "No browser's bookmarks were found.\n");
+  const std::string bookmarks =
+      home.WriteFile(".var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser/Default/Bookmarks",
+                     testing::ChromiumBookmarksFixture());
+  const Answer answer = RunAsTyped({"--list-sources"});
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_EQ(answer.out, "brave\t" + bookmarks + "\t3 links\n");
   EXPECT_TRUE(NamesIn(pages.Path()).empty());
 }
 
