@@ -42,13 +42,34 @@ class CommandLineRunnerTest : public ::testing::Test {
     std::ostringstream out, err;
     // Browsers' profiles are looked for in a home of the test's own.
     const Environment environment = [this](const std::string& name) -> std::optional<std::string> {
-      if (name == "HOME") return home.Path();
+      if (name == "HOME" || name == "USERPROFILE") return home.Path();
+      if (name == "LOCALAPPDATA") return home / "Local";
+      if (name == "APPDATA") return home / "Roaming";
       return std::nullopt;
     };
     const std::optional<int> status = RunCommandLine(
         arguments, {platform, platform, platform, platform, platform, pages.Path(), {}, environment}, out,
         err);
     return {status.value_or(-1), out.str(), err.str()};
+  }
+
+  // Where the test's home keeps the bookmarks of the browser `word` on this
+  // system: the first of its places, below home.
+  static std::string BrowserPlace(std::string_view word) {
+    const BrowserRow& browser = *BrowserNamed(word);
+    const bool windows = CurrentBrowserSystem == BrowserSystem::Windows;
+    const ProfilePlace& place = (windows ? browser.windowsPlaces : browser.linuxPlaces).front();
+    switch (place.base) {
+      case PlaceBase::ConfigHome:
+        return ".config/" + std::string(place.path);
+      case PlaceBase::LocalAppData:
+        return "Local/" + std::string(place.path);
+      case PlaceBase::AppData:
+        return "Roaming/" + std::string(place.path);
+      case PlaceBase::Home:
+        break;
+    }
+    return std::string(place.path);
   }
 
   TempFolder favourites;

@@ -121,8 +121,7 @@ TEST_F(CommandLineRunnerTest, ListFoldersPrintsTheTicksAndNamesAndWritesNothing)
 // A browser's bookmarks, by its word: its own folders are the top-level
 // folders, every one ticked, the stored ticks left for the favourites.
 TEST_F(CommandLineRunnerTest, ABrowsersBookmarksAreASourceByItsWord) {
-  const std::string bookmarks =
-      home.WriteFile(".config/chromium/Default/Bookmarks", testing::ChromiumBookmarksFixture());
+  const std::string bookmarks = home.WriteFile(BrowserPlace("chromium"), testing::ChromiumBookmarksFixture());
   platform.store["Folders"]["Other bookmarks"] = "n";
   EXPECT_EQ(RunAsTyped({"--list-folders", "--from", "chromium"}).out,
             "y\tBookmarks bar\ny\tOther bookmarks\ny\tMobile bookmarks\n");
@@ -147,7 +146,7 @@ TEST_F(CommandLineRunnerTest, ABrowsersBookmarksAreASourceByItsWord) {
 }
 
 TEST_F(CommandLineRunnerTest, ABrowserSourceIsNeverStoredAndAnUnknownFileIsNamed) {
-  home.WriteFile(".config/chromium/Default/Bookmarks", testing::ChromiumBookmarksFixture());
+  home.WriteFile(BrowserPlace("chromium"), testing::ChromiumBookmarksFixture());
   const Answer saved = Run({"--from", "chromium", "--save"});
   EXPECT_EQ(saved.status, 2);
   EXPECT_NE(saved.err.find("--save: a browser's bookmarks are never stored"), std::string::npos) << saved.err;
@@ -171,9 +170,7 @@ TEST_F(CommandLineRunnerTest, ABrowserSourceIsNeverStoredAndAnUnknownFileIsNamed
 
 TEST_F(CommandLineRunnerTest, ListSourcesPrintsTheBrowsersFoundWithTheirLinks) {
   EXPECT_EQ(RunAsTyped({"--list-sources"}).out, "No browser's bookmarks were found.\n");
-  const std::string bookmarks =
-      home.WriteFile(".var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser/Default/Bookmarks",
-                     testing::ChromiumBookmarksFixture());
+  const std::string bookmarks = home.WriteFile(BrowserPlace("brave"), testing::ChromiumBookmarksFixture());
   const Answer answer = RunAsTyped({"--list-sources"});
   EXPECT_EQ(answer.status, 0);
   EXPECT_EQ(answer.out, "brave\t" + bookmarks + "\t3 links\n");
