@@ -127,10 +127,9 @@ std::vector<PlacesRow> ReadRows(sqlite3* database) {
     row.type = sqlite3_column_int(statement.get(), 2);
     row.title = Text(statement.get(), 3);
     row.url = Text(statement.get(), 4);
-    // Microseconds since 1970.
-    if (sqlite3_column_type(statement.get(), 5) == SQLITE_INTEGER) {
-      row.added = sqlite3_column_int64(statement.get(), 5) / 1000000;
-    }
+    // Microseconds since 1970; nothing (0) when Firefox does not know.
+    if (const std::int64_t added = sqlite3_column_int64(statement.get(), 5); added > 0)
+      row.added = added / 1000000;
     row.guid = Text(statement.get(), 6);
     bytes += sizeof(PlacesRow) + row.title.size() + row.url.size() + row.guid.size();
     if (bytes > BookmarkMemoryLimit) {

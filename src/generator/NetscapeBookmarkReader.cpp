@@ -159,7 +159,8 @@ std::optional<UnixSeconds> DateAttribute(std::string_view attributes) {
   if (!value) return std::nullopt;
   UnixSeconds seconds = 0;
   const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), seconds);
-  if (error != std::errc() || end != value->data() + value->size()) return std::nullopt;
+  // Some exporters write 0 for a time they do not know.
+  if (error != std::errc() || end != value->data() + value->size() || seconds <= 0) return std::nullopt;
   return seconds;
 }
 

@@ -45,6 +45,7 @@ TEST(FirefoxPlacesReaderTest, ReadsTheBookmarksOfADatabase) {
   };
   EXPECT_EQ(Outline(tree), expected);
   EXPECT_EQ(tree.Nodes()[1].added, 1700000000);
+  EXPECT_EQ(tree.Nodes()[0].added, std::nullopt) << "Firefox's 0 is a time it does not know";
 }
 
 // As a running Firefox leaves it: new bookmarks still in the write-ahead
