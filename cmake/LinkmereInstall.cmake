@@ -1,4 +1,4 @@
-# What `cmake --install` puts where: the program in bin/ and, on Linux, what
+# What `cmake --install` puts where: the programs in bin/ and, on Linux, what
 # a desktop needs to show it in its menu (the desktop entry and the icon in
 # the freedesktop icon theme), what software centres read (the AppStream
 # data), the manual page and the bash completion, with the README and the
@@ -11,6 +11,10 @@ endif()
 include(GNUInstallDirs)
 
 install(TARGETS linkmere RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window's program, which `linkmere` starts from beside itself.
+if(TARGET linkmere-window AND NOT WIN32)
+  install(TARGETS linkmere-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(NOT LINKMERE_OS STREQUAL linux)
   return()

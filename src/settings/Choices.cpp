@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 #include <functional>
-#include <regex>
 #include <string_view>
 #include <vector>
 
@@ -36,9 +35,27 @@ std::string DefaultFileName(const Platform& platform) {
 
 // An optional sign, digits with at most one "." among them, and an optional
 // exponent.
-bool IsDecimalNumber(const std::string& text) {
-  static const std::regex number(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
-  return std::regex_match(text, number);
+bool IsDecimalNumber(std::string_view text) {
+  std::size_t at = 0;
+  const auto skipSign = [&] { at += at < text.size() && (text[at] == '+' || text[at] == '-'); };
+  const auto skipDigits = [&] {
+    const std::size_t start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at - start;
+  };
+  skipSign();
+  std::size_t digits = skipDigits();
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    digits += skipDigits();
+  }
+  if (digits == 0) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    skipSign();
+    if (skipDigits() == 0) return false;
+  }
+  return at == text.size();
 }
 
 // Halves go to the even neighbour.

@@ -7,7 +7,7 @@ build=$1 source=$2 version=$3 with_png=$4 id=$5
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for tool in cpack dpkg dpkg-deb dpkg-shlibdeps appstreamcli; do
+for tool in cpack dpkg dpkg-deb dpkg-shlibdeps appstreamcli readelf; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 
@@ -30,6 +30,7 @@ dpkg-deb -x "$deb" "$root"
 # Exactly these files: nothing missing, nothing of the build's leaking in.
 expected=(
   usr/bin/linkmere
+  usr/bin/linkmere-window
   "usr/share/applications/$id.desktop"
   usr/share/bash-completion/completions/linkmere
   usr/share/doc/linkmere/README.md
@@ -51,6 +52,12 @@ fi
 program="$root/usr/bin/linkmere"
 [ -x "$program" ] || fail "usr/bin/linkmere is not executable"
 [ "$(head -c 4 "$program" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "usr/bin/linkmere is not a program"
+
+# The command line starts without the window's libraries: those are the
+# window program's alone.
+readelf -d "$program" | grep -Eq 'NEEDED.*libQt6(Gui|Widgets)' && fail "usr/bin/linkmere loads the window's libraries"
+readelf -d "$root/usr/bin/linkmere-window" | grep -Eq 'NEEDED.*libQt6Widgets' ||
+  fail "usr/bin/linkmere-window is not the window's program"
 
 # The packaged program answers the command line with no display at all.
 first_line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version | head -n 1)

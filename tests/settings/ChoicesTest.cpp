@@ -130,6 +130,8 @@ TEST(LoadChoices, TargetIsANumberFromZeroToThreeRoundedHalfToEven) {
       {".5e1", LinkTarget::SamePlace},  {"25E-1", LinkTarget::NewWindow}, {"1.", LinkTarget::TopFrame},
       {"1.2.3", LinkTarget::SamePlace}, {"1e", LinkTarget::SamePlace},    {"1e999", LinkTarget::SamePlace},
       {"2,5", LinkTarget::SamePlace},   {"0x2", LinkTarget::SamePlace},   {"inf", LinkTarget::SamePlace},
+      {"+", LinkTarget::SamePlace},     {"e1", LinkTarget::SamePlace},    {"+.25e1", LinkTarget::NewWindow},
+      {"1.e+0", LinkTarget::TopFrame},  {"1e+", LinkTarget::SamePlace},   {"-.", LinkTarget::SamePlace},
   };
   for (const auto& c : cases) {
     FakePlatform platform;
