@@ -1,6 +1,10 @@
 #include "shared/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace linkmere {
 
@@ -37,35 +41,63 @@ std::string EscapeAmpersands(std::string_view text) { return ReplaceAll(text, "&
 
 namespace {
 
-std::string_view MarkupEntity(char c) {
-  switch (c) {
-    case '&':
-      return "&amp;";
-    case '<':
-      return "&lt;";
-    case '>':
-      return "&gt;";
-    case '"':
-      return "&quot;";
-    default:
-      return {};
-  }
+// The entity of each byte that has one; empty for every other byte.
+constexpr std::array<std::string_view, 256> MarkupEntities = [] {
+  std::array<std::string_view, 256> entities{};
+  entities['&'] = "&amp;";
+  entities['<'] = "&lt;";
+  entities['>'] = "&gt;";
+  entities['"'] = "&quot;";
+  return entities;
+}();
+
+std::string_view MarkupEntity(char c) { return MarkupEntities[static_cast<unsigned char>(c)]; }
+
+// Where the first byte with an entity lies among the 16 from `at` (16: none),
+// found by comparing all 16 at once (a vector instruction each where the
+// processor has them). The bytes are read as in memory, the first lowest.
+std::size_t FirstSpecialIn16(const unsigned char (&at)[16]) {
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  Bytes bytes;
+  std::memcpy(&bytes, at, sizeof bytes);
+  const auto found = (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"');
+  std::uint64_t halves[2];
+  std::memcpy(halves, &found, sizeof halves);
+  const auto firstByte = [](std::uint64_t half) {
+    const int bits =
+        std::endian::native == std::endian::little ? std::countr_zero(half) : std::countl_zero(half);
+    return static_cast<std::size_t>(bits) / 8;
+  };
+  if (halves[0] != 0) return firstByte(halves[0]);
+  if (halves[1] != 0) return 8 + firstByte(halves[1]);
+  return 16;
 }
 
 }  // namespace
 
 // Appends the runs between special characters whole: the page is built from
-// many short texts, and most of them need no escaping at all.
+// many short texts, and most of them need no escaping at all. The text is
+// searched 16 bytes at a time; a shorter tail is padded with zero bytes,
+// which have no entity.
 void AppendEscapedMarkup(std::string& out, std::string_view text) {
-  constexpr auto special = [](char c) { return c == '&' || c == '<' || c == '>' || c == '"'; };
-  auto runStart = text.begin();
-  for (auto it = std::find_if(text.begin(), text.end(), special); it != text.end();
-       it = std::find_if(it + 1, text.end(), special)) {
-    out.append(runStart, it);
-    out += MarkupEntity(*it);
-    runStart = it + 1;
+  const char* runStart = text.data();
+  const char* at = runStart;
+  const char* const end = text.data() + text.size();
+  while (at != end) {
+    const std::size_t length = std::min<std::size_t>(16, static_cast<std::size_t>(end - at));
+    unsigned char chunk[16] = {};
+    std::memcpy(chunk, at, length);
+    const std::size_t special = FirstSpecialIn16(chunk);
+    if (special >= length) {
+      at += length;
+      continue;
+    }
+    at += special;
+    out.append(runStart, at);
+    out += MarkupEntity(*at);
+    runStart = ++at;
   }
-  out.append(runStart, text.end());
+  out.append(runStart, end);
 }
 
 std::string EscapeMarkup(std::string_view text) {

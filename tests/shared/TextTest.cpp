@@ -31,6 +31,19 @@ TEST(Text, PercentEscapesWithUpperCaseHex) {
 
 TEST(Text, EscapesMarkupAndAmpersands) {
   EXPECT_EQ(EscapeMarkup(R"(a&b<c>"d'e)"), "a&amp;b&lt;c&gt;&quot;d'e");
+  // Specials at either end and side by side; bytes above 127 pass as they are.
+  EXPECT_EQ(EscapeMarkup("<<&\xC3\xA9\xFF>"), "&lt;&lt;&amp;\xC3\xA9\xFF&gt;");
+  EXPECT_EQ(EscapeMarkup(std::string_view("a\0<", 3)), std::string("a\0&lt;", 6));
+  EXPECT_EQ(EscapeMarkup(""), "");
+  // Long texts pass over 16 bytes at a time: a special byte in every place
+  // of such a stretch, and in the short tail after it.
+  const std::string plain(37, 'x');
+  for (std::size_t at = 0; at < plain.size(); ++at) {
+    std::string text = plain;
+    text[at] = '"';
+    const std::string expected = plain.substr(0, at) + "&quot;" + plain.substr(at + 1);
+    EXPECT_EQ(EscapeMarkup(text), expected) << at;
+  }
   EXPECT_EQ(EscapeAmpersands("R&D <b>"), "R&amp;D <b>");
 }
 

@@ -32,4 +32,38 @@ bool NameOrder(const std::string& a, const std::string& b) {
   return a < b;
 }
 
+// All the folded names lie in one buffer: comparing two is then one memcmp,
+// and a folder's sort allocates a few times, not once a name.
+void SortByName(std::vector<std::string>& names) {
+  if (names.size() < 2) return;
+  struct Key {
+    std::size_t start;
+    std::size_t length;
+    std::size_t name;
+  };
+  std::vector<Key> keys;
+  keys.reserve(names.size());
+  std::size_t total = 0;
+  for (const std::string& name : names) {
+    keys.push_back({total, name.size(), keys.size()});
+    total += name.size();
+  }
+  std::string folded(total, '\0');
+  char* out = folded.data();
+  for (const std::string& name : names) {
+    out = std::transform(name.begin(), name.end(), out, [](char c) { return static_cast<char>(Folded(c)); });
+  }
+  const auto foldedOf = [&folded](const Key& key) {
+    return std::string_view(folded).substr(key.start, key.length);
+  };
+  std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+    const int order = foldedOf(a).compare(foldedOf(b));
+    return order != 0 ? order < 0 : names[a.name] < names[b.name];
+  });
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const Key& key : keys) sorted.push_back(std::move(names[key.name]));
+  names.swap(sorted);
+}
+
 }  // namespace linkmere

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace linkmere {
 
@@ -14,5 +15,9 @@ bool HasShortcutExtension(std::string_view name);
 // Ascending name order: names compared with ASCII letters folded to lower
 // case, ties broken by the raw bytes.
 bool NameOrder(const std::string& a, const std::string& b);
+
+// Sorts the names into NameOrder, folding each name once rather than at
+// every comparison.
+void SortByName(std::vector<std::string>& names);
 
 }  // namespace linkmere

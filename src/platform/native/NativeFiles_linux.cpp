@@ -114,8 +114,8 @@ FolderListing NativeFiles::ListFolder(const std::string& folder) {
       listing.shortcutFiles.emplace_back(entry.d_name);
     }
   });
-  std::sort(listing.shortcutFiles.begin(), listing.shortcutFiles.end(), NameOrder);
-  std::sort(subfolderNames.begin(), subfolderNames.end(), NameOrder);
+  SortByName(listing.shortcutFiles);
+  SortByName(subfolderNames);
   for (const auto& name : subfolderNames) listing.subfolders.push_back(JoinPath(folder, name));
   return listing;
 }
