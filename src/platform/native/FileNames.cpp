@@ -1,6 +1,7 @@
 #include "platform/native/FileNames.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "shared/Text.h"
 
@@ -36,29 +37,26 @@ bool NameOrder(const std::string& a, const std::string& b) {
 // and a folder's sort allocates a few times, not once a name.
 void SortByName(std::vector<std::string>& names) {
   if (names.size() < 2) return;
+  std::size_t total = 0;
+  for (const std::string& name : names) total += name.size();
+  std::string folded(total, '\0');
   struct Key {
-    std::size_t start;
+    const char* folded;
     std::size_t length;
     std::size_t name;
   };
   std::vector<Key> keys;
   keys.reserve(names.size());
-  std::size_t total = 0;
-  for (const std::string& name : names) {
-    keys.push_back({total, name.size(), keys.size()});
-    total += name.size();
-  }
-  std::string folded(total, '\0');
   char* out = folded.data();
   for (const std::string& name : names) {
+    keys.push_back({out, name.size(), keys.size()});
     out = std::transform(name.begin(), name.end(), out, [](char c) { return static_cast<char>(Folded(c)); });
   }
-  const auto foldedOf = [&folded](const Key& key) {
-    return std::string_view(folded).substr(key.start, key.length);
-  };
-  std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
-    const int order = foldedOf(a).compare(foldedOf(b));
-    return order != 0 ? order < 0 : names[a.name] < names[b.name];
+  std::sort(keys.begin(), keys.end(), [&names](const Key& a, const Key& b) {
+    const int order = std::memcmp(a.folded, b.folded, std::min(a.length, b.length));
+    if (order != 0) return order < 0;
+    if (a.length != b.length) return a.length < b.length;
+    return names[a.name] < names[b.name];
   });
   std::vector<std::string> sorted;
   sorted.reserve(names.size());
