@@ -29,8 +29,12 @@ struct ReadAhead::Task {
   enum class State { Waiting, Running, Done };
 
   Kind kind;
-  std::string path;  // a listing's folder
-  std::vector<std::string> files = {};
+  // A listing's folder; a reading's folder with the separator after it.
+  std::string path;
+  // A reading's file names, each ended by a NUL (which no name holds): one
+  // allocation for the task's files rather than one each.
+  std::string fileNames = {};
+  std::size_t fileCount = 0;
   // How far below the section's folder: 1 for its own files and subfolders.
   std::size_t level;
   // A listing's folders from the favourites folder down to the one above it
@@ -147,10 +151,16 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
 }
 
 // Once Cancel is seen no further file is read; the walk takes none of them.
+// Each file's path is made in a buffer the thread keeps for all it reads.
 void ReadAhead::PerformReading(Task& task) {
-  task.reads.reserve(task.files.size());
-  for (const std::string& path : task.files) {
+  thread_local std::string path;
+  task.reads.reserve(task.fileCount);
+  std::string_view names = task.fileNames;
+  for (std::size_t file = 0; file < task.fileCount; ++file) {
     if (stopped_) break;
+    const std::size_t nameLength = names.find('\0');
+    path.assign(task.path).append(names.substr(0, nameLength));
+    names.remove_prefix(nameLength + 1);
     ShortcutRead& read = task.reads.emplace_back();
     read.address = ReadShortcut(files_, path, linkTypes_);
     if (wantsDates_ && !read.address.empty()) read.modified = files_.ModificationTime(path);
@@ -187,10 +197,15 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
                                const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath) {
   const std::string folderPrefix = JoinPath(folder, "");
   for (std::size_t first = 0; first < listing.shortcutFiles.size(); first += FilesPerTask) {
-    const auto task =
-        tasks_.insert(before, Task{.kind = Task::Kind::Reading, .path = folder, .files = {}, .level = level});
     const std::size_t end = std::min(first + FilesPerTask, listing.shortcutFiles.size());
-    for (std::size_t i = first; i < end; ++i) task->files.push_back(folderPrefix + listing.shortcutFiles[i]);
+    std::size_t namesLength = 0;
+    for (std::size_t i = first; i < end; ++i) namesLength += listing.shortcutFiles[i].size() + 1;
+    const auto task =
+        tasks_.insert(before, Task{.kind = Task::Kind::Reading, .path = folderPrefix, .level = level});
+    task->fileNames.reserve(namesLength);
+    for (std::size_t i = first; i < end; ++i)
+      task->fileNames.append(listing.shortcutFiles[i]).push_back('\0');
+    task->fileCount = end - first;
   }
   if (includeSubfolders_) {
     for (const std::string& subfolder : listing.subfolders) {
@@ -219,7 +234,7 @@ ShortcutRead ReadAhead::NextShortcut() {
   const std::exception_ptr failure = task->failure;
   ShortcutRead read;
   if (task->taken < task->reads.size()) read = std::move(task->reads[task->taken]);
-  if (failure || ++task->taken == task->files.size()) DropFront();
+  if (failure || ++task->taken == task->fileCount) DropFront();
   if (failure) std::rethrow_exception(failure);
   return read;
 }
