@@ -7,7 +7,13 @@
 // (each repetition after sync and dropping the cache, as root); --run-threads
 // also measures the run reading ahead with each of those thread counts.
 // Trees are made once under $LINKMERE_BENCH_DIR (default /tmp/linkmere-bench)
-// and reused. The output ends with one summary line per tree size.
+// and reused. Besides the times, exact counts: the instructions (under
+// valgrind's callgrind) and heap allocations (through a preloaded counter) of
+// a whole `linkmere --create` process and of the floors, per shortcut, as the
+// difference between a 20,000-shortcut tree and a one-shortcut one, and the
+// one-shortcut run's own instructions (start-up); and the processor time of a
+// run beside that of the run with no reading threads. The output ends with
+// one line of the counts and one summary line per tree size.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,9 +29,11 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "CommandLineRun.h"
+#include "ExactCounts.h"
 #include "FavouritesTree.h"
 #include "Floor.h"
 #include "HeadlessRun.h"
@@ -97,24 +105,46 @@ void RunHeadless(const Tree& tree, std::optional<std::size_t> threads = std::nul
   }
 }
 
-// The highest resident memory of one headless run, in a process of its own.
-// Measured before anything else has grown this process (Qt, earlier runs),
-// since the child starts with the memory its parent holds.
-double PeakMegabytesOfOneRun(const Tree& tree) {
+// The resources one headless run used, in a process of its own; with
+// `threads`, reading ahead with that many threads.
+rusage UsageOfOneRun(const Tree& tree, std::optional<std::size_t> threads = std::nullopt) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
-    RunHeadless(tree);
+    RunHeadless(tree, threads);
     ::_exit(EXIT_SUCCESS);
   }
   int status = 0;
   rusage usage{};
   if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
       WEXITSTATUS(status) != EXIT_SUCCESS) {
-    std::fprintf(stderr, "The run measured for its memory failed on %s\n", tree.root.c_str());
+    std::fprintf(stderr, "The run measured for its resources failed on %s\n", tree.root.c_str());
     std::exit(EXIT_FAILURE);
   }
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+  return usage;
+}
+
+// The highest resident memory of one headless run. Measured before anything
+// else has grown this process (Qt, earlier runs), since the child starts with
+// the memory its parent holds.
+double PeakMegabytesOfOneRun(const Tree& tree) {
+  return static_cast<double>(UsageOfOneRun(tree).ru_maxrss) / 1024.0;
+}
+
+double Seconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+// The processor time (all threads, user and system) of one headless run, the
+// median of a few.
+double CpuSecondsOfOneRun(const Tree& tree, std::optional<std::size_t> threads) {
+  std::vector<double> times;
+  for (int repetition = 0; repetition < 5; ++repetition) {
+    const rusage usage = UsageOfOneRun(tree, threads);
+    times.push_back(Seconds(usage.ru_utime) + Seconds(usage.ru_stime));
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 // Keeps the time of every repetition of every benchmark by name; the
@@ -237,6 +267,66 @@ void RegisterCold(const std::string& name, std::function<void()> step) {
 // The thread counts the parallel floor is measured with; the best of them is the floor.
 const std::vector<unsigned> ParallelFloorThreads = {2, 4, 8, 16, 32};
 
+// The floor once, in a process of its own, for counting: the benchmark runs
+// itself with --floor-once=<threads>,<page size>,<favourites>,<page file>
+// (0 threads: the sequential floor).
+int RunFloorOnce(const std::string& request) {
+  std::stringstream items(request);
+  std::string threads, pageSize, root, pageFile;
+  std::getline(items, threads, ',');
+  std::getline(items, pageSize, ',');
+  std::getline(items, root, ',');
+  std::getline(items, pageFile);
+  const unsigned threadCount = static_cast<unsigned>(std::stoul(threads));
+  benchmark::DoNotOptimize(threadCount == 0 ? ReadEveryShortcut(root)
+                                            : ReadEveryShortcutInParallel(root, threadCount));
+  WriteLikeThePage(pageFile, std::stoul(pageSize));
+  return 0;
+}
+
+// The trees the exact counts take the difference of: start-up is what the
+// small one costs, and the rest is shared out per shortcut.
+constexpr std::size_t CountedTreeSize = 20000;
+constexpr std::size_t StartUpTreeSize = 1;
+// The parallel floor's count is taken with as many threads as this machine
+// has cores: more would only add switching.
+unsigned CountedFloorThreads() { return std::max(2u, std::thread::hardware_concurrency()); }
+
+struct CountedProcesses {
+  ProcessCounts run;
+  ProcessCounts floor;
+  ProcessCounts parallelFloor;
+  double startUpInstructions = 0;
+};
+
+ProcessCounts CountFloor(const char* self, const Tree& tree, unsigned threads) {
+  const std::size_t pageSize =
+      std::filesystem::exists(tree.pageFile) ? std::filesystem::file_size(tree.pageFile) : 0;
+  return CountProcess({self, "--floor-once=" + std::to_string(threads) + "," + std::to_string(pageSize) +
+                                 "," + tree.root + "," + tree.pageFile + ".floor"},
+                      "");
+}
+
+CountedProcesses CountProcesses(const char* self) {
+  const Tree small = PrepareTree(StartUpTreeSize);
+  const Tree large = PrepareTree(CountedTreeSize);
+  for (const Tree* tree : {&small, &large}) RunHeadless(*tree);  // the page, for the floor's size
+  const auto countRun = [](const Tree& tree) {
+    return CountProcess(CommandLineWords(tree.root, tree.pageFile), CommandLineSettings(tree.pageFile));
+  };
+  const auto perShortcut = [&](const ProcessCounts& onLarge, const ProcessCounts& onSmall) {
+    return PerShortcut(onLarge, onSmall, large.shortcuts, small.shortcuts);
+  };
+  CountedProcesses counted;
+  const ProcessCounts runOnSmall = countRun(small);
+  counted.startUpInstructions = runOnSmall.instructions;
+  counted.run = perShortcut(countRun(large), runOnSmall);
+  counted.floor = perShortcut(CountFloor(self, large, 0), CountFloor(self, small, 0));
+  const unsigned threads = CountedFloorThreads();
+  counted.parallelFloor = perShortcut(CountFloor(self, large, threads), CountFloor(self, small, threads));
+  return counted;
+}
+
 std::string Ratio(double part, double whole) {
   if (part <= 0 || whole <= 0) return "-";
   char text[32];
@@ -249,6 +339,7 @@ std::string Ratio(double part, double whole) {
 
 int main(int argc, char** argv) {
   using namespace linkmere::bench;
+  if (const auto floorOnce = TakeOption(argc, argv, "--floor-once=")) return RunFloorOnce(*floorOnce);
   const auto sizes = NumbersFrom(TakeOption(argc, argv, "--sizes=").value_or("2000,20000,200000"));
   const bool coldWanted = TakeOption(argc, argv, "--cold").has_value();
   const auto runThreads = NumbersFrom(TakeOption(argc, argv, "--run-threads=").value_or(""));
@@ -266,6 +357,19 @@ int main(int argc, char** argv) {
 
   std::map<std::size_t, double> peakMegabytes;
   for (const auto& tree : trees) peakMegabytes[tree.shortcuts] = PeakMegabytesOfOneRun(tree);
+  // Processor time, the readers' and the walk's, beside that of the run that
+  // reads everything itself.
+  std::map<std::size_t, std::pair<double, double>> cpuSeconds;
+  for (const auto& tree : trees) {
+    RunHeadless(tree);  // a warm cache for both
+    cpuSeconds[tree.shortcuts] = {CpuSecondsOfOneRun(tree, std::nullopt), CpuSecondsOfOneRun(tree, 0)};
+  }
+
+  std::optional<std::string> whyNoCounts = CommandLineRunAvailable()
+                                               ? WhyCountsCannotBeTaken()
+                                               : std::optional<std::string>("this build has no program");
+  std::optional<CountedProcesses> counted;
+  if (!whyNoCounts) counted = CountProcesses(argv[0]);
 
   std::map<std::size_t, std::size_t> pageSizes;
   for (const auto& tree : trees) {
@@ -358,6 +462,19 @@ int main(int argc, char** argv) {
     }
   }
   if (whyNotCold) std::printf("# cold: not measured: %s\n", whyNotCold->c_str());
+  if (counted) {
+    std::printf(
+        "# counted per shortcut, the whole linkmere --create process on %zu shortcuts less that on %zu: "
+        "instructions %.0f (floor %.0f, parallel floor with %u threads %.0f), heap allocations %.2f "
+        "(floor %.2f, parallel floor %.2f)\n",
+        CountedTreeSize, StartUpTreeSize, counted->run.instructions, counted->floor.instructions,
+        CountedFloorThreads(), counted->parallelFloor.instructions, counted->run.allocations,
+        counted->floor.allocations, counted->parallelFloor.allocations);
+    std::printf("instructions_per_shortcut=%.0f allocations_per_shortcut=%.2f startup_instructions_m=%.2f\n",
+                counted->run.instructions, counted->run.allocations, counted->startUpInstructions / 1e6);
+  } else {
+    std::printf("# counts: not taken: %s\n", whyNoCounts->c_str());
+  }
   for (const auto& tree : trees) {
     const std::string n = std::to_string(tree.shortcuts);
     const double run = collector.Seconds("run/" + n);
@@ -367,11 +484,14 @@ int main(int argc, char** argv) {
     std::printf(
         "shortcuts=%zu run_over_floor=%s over_parallel_floor=%s cold_over_parallel_floor=%s "
         "ns_per_shortcut=%s "
-        "window_over_headless=%s cli_over_floor=%s peak_rss_mb=%.0f\n",
+        "window_over_headless=%s cli_over_floor=%s peak_rss_mb=%.0f cpu_ms=%.0f cpu_ms_no_readers=%.0f "
+        "cpu_over_no_readers=%s\n",
         tree.shortcuts, Ratio(run, floor).c_str(), Ratio(run, parallelFloor("", n).first).c_str(),
         Ratio(collector.Seconds("cold-run/" + n), parallelFloor("cold-", n).first).c_str(),
         perShortcut.c_str(), Ratio(collector.Seconds("window/" + n), run).c_str(),
-        Ratio(collector.Seconds("cli/" + n), floor).c_str(), peakMegabytes[tree.shortcuts]);
+        Ratio(collector.Seconds("cli/" + n), floor).c_str(), peakMegabytes[tree.shortcuts],
+        cpuSeconds[tree.shortcuts].first * 1e3, cpuSeconds[tree.shortcuts].second * 1e3,
+        Ratio(cpuSeconds[tree.shortcuts].first, cpuSeconds[tree.shortcuts].second).c_str());
   }
   return 0;
 }

@@ -19,20 +19,27 @@ constexpr const char* Program = LINKMERE_PROGRAM;
 
 bool CommandLineRunAvailable() { return *Program != '\0'; }
 
-void RunCommandLine(const std::string& favouritesRoot, const std::string& pageFile) {
-  static const std::string settings =
-      (std::filesystem::path(pageFile).parent_path() / "cli-settings").string();
-  std::vector<std::string> words = {
+std::vector<std::string> CommandLineWords(const std::string& favouritesRoot, const std::string& pageFile) {
+  return {
       Program,        "--create",      "--quiet", "--favourites",       favouritesRoot, "--root",
       "--subfolders", "--all-folders", "--types", "web,ftp,file,other", "--title",      "My Favourite Links",
       "-o",           pageFile};
+}
+
+std::string CommandLineSettings(const std::string& pageFile) {
+  return "XDG_CONFIG_HOME=" + (std::filesystem::path(pageFile).parent_path() / "cli-settings").string();
+}
+
+void RunCommandLine(const std::string& favouritesRoot, const std::string& pageFile) {
+  static const std::string settings = CommandLineSettings(pageFile);
+  std::vector<std::string> words = CommandLineWords(favouritesRoot, pageFile);
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
-    ::setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+    ::putenv(const_cast<char*>(settings.c_str()));
     ::execv(Program, argv.data());
     ::_exit(127);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace linkmere::bench {
 
@@ -12,5 +13,10 @@ bool CommandLineRunAvailable();
 // (empty, so that the user's choices are neither read nor changed). Ends
 // the benchmark when the program fails.
 void RunCommandLine(const std::string& favouritesRoot, const std::string& pageFile);
+
+// The words of that run, the program first, and the setting of its
+// environment ("NAME=value") that gives it its settings folder.
+std::vector<std::string> CommandLineWords(const std::string& favouritesRoot, const std::string& pageFile);
+std::string CommandLineSettings(const std::string& pageFile);
 
 }  // namespace linkmere::bench
