@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "generator/ReaderCount.h"
 #include "generator/ShortcutReader.h"
 #include "shared/Text.h"
 
@@ -57,8 +58,10 @@ ReadAhead::ReadAhead(Files& files, const LinkTypeSet& linkTypes, bool includeSub
       linkTypes_(linkTypes),
       includeSubfolders_(includeSubfolders),
       wantsDates_(wantsDates),
-      threadCount_(files.ReadingThreads()),
-      scanFrom_(tasks_.end()) {}
+      mostThreads_(files.ReadingThreads()),
+      cores_(std::thread::hardware_concurrency()),
+      scanFrom_(tasks_.end()),
+      busyLimit_(BusyReaders(std::chrono::nanoseconds::zero(), cores_, mostThreads_)) {}
 
 ReadAhead::~ReadAhead() {
   {
@@ -81,8 +84,8 @@ void ReadAhead::BeginSection(const std::string& folder, const FolderListing& lis
     const Lock lock(mutex_);
     stopped_ = false;
     AddFolderTasks(tasks_.end(), folder, listing, 1, std::make_shared<std::vector<FolderIdentity>>(walkPath));
+    if (threads_.empty()) StartThreads(busyLimit_);
   }
-  if (threads_.empty()) StartThreads();
   workWaiting_.notify_all();
 }
 
@@ -95,12 +98,13 @@ void ReadAhead::EndSection() noexcept {
   started_ = 0;
 }
 
-// Threads are made for the first section and serve the whole walk. When the
-// system will not make as many as wanted, the walk does with fewer, or with
-// none: it fetches what no thread has.
-void ReadAhead::StartThreads() {
+// Threads are made for the first section and serve the whole walk; more
+// join them when reads turn out to wait on the disk. When the system will not
+// make as many as wanted, the walk does with fewer, or with none: it fetches
+// what no thread has. Called with the lock held.
+void ReadAhead::StartThreads(std::size_t count) {
   try {
-    while (threads_.size() < threadCount_) threads_.emplace_back([this] { Serve(); });
+    while (threads_.size() < std::min(count, mostThreads_)) threads_.emplace_back([this] { Serve(); });
   } catch (const std::system_error&) {
   }
 }
@@ -109,10 +113,37 @@ void ReadAhead::Serve() {
   Lock lock(mutex_);
   while (true) {
     auto task = tasks_.end();
-    workWaiting_.wait(lock, [&] { return quitting_ || (task = NextToStart()) != tasks_.end(); });
+    workWaiting_.wait(lock, [&] {
+      return quitting_ || (threadsBusy_ < busyLimit_ && (task = NextToStart()) != tasks_.end());
+    });
     if (quitting_) return;
+    ++threadsBusy_;
+    const auto start = std::chrono::steady_clock::now();
     Perform(task, lock, nullptr);
+    --threadsBusy_;
+    // The task stays in place while the lock is held: the walk has not taken it.
+    if (task->kind == Task::Kind::Reading) AdaptBusyReaders(*task, std::chrono::steady_clock::now() - start);
   }
+}
+
+// Each thread's reading of a few files decides how many may be busy next.
+void ReadAhead::AdaptBusyReaders(const Task& read, std::chrono::steady_clock::duration took) {
+  if (read.reads.empty()) return;
+  const auto perFile = std::chrono::duration_cast<std::chrono::nanoseconds>(took) /
+                       static_cast<std::chrono::nanoseconds::rep>(read.reads.size());
+  const std::size_t limit = BusyReaders(perFile, cores_, mostThreads_);
+  if (limit > busyLimit_) {
+    RaiseBusyReaders();
+  } else {
+    busyLimit_ = limit;
+  }
+}
+
+void ReadAhead::RaiseBusyReaders() {
+  if (busyLimit_ == mostThreads_ || quitting_) return;
+  busyLimit_ = mostThreads_;
+  StartThreads(mostThreads_);
+  workWaiting_.notify_all();
 }
 
 // The first task no one has started, within the limit of the look-ahead.
@@ -221,7 +252,13 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
 // when the look-ahead left it to the walk).
 ReadAhead::Tasks::iterator ReadAhead::WalksNext(Lock& lock, const std::vector<FolderIdentity>* enteredBy) {
   const auto task = tasks_.begin();
-  taskDone_.wait(lock, [&] { return task->state != Task::State::Running; });
+  const auto done = [&] { return task->state != Task::State::Running; };
+  // A task that keeps the walk waiting longer than a few files take from
+  // memory waits on the disk: the others may then be read at the same time.
+  if (!taskDone_.wait_for(lock, SlowFileRead * FilesPerTask, done)) {
+    RaiseBusyReaders();
+    taskDone_.wait(lock, done);
+  }
   const bool leftToTheWalk = task->kind == Task::Kind::Listing && task->state == Task::State::Done &&
                              !task->listed && !task->failure;
   if (task->state == Task::State::Waiting || leftToTheWalk) Perform(task, lock, enteredBy);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -24,7 +25,9 @@ struct ShortcutRead {
 };
 
 // Lists folders and reads shortcut files ahead of a walk, on as many threads
-// of its own as the files allow (Files::ReadingThreads), while the walk takes
+// of its own as the files allow (Files::ReadingThreads) and as pay
+// (BusyReaders: no more than the cores while files come from memory), while
+// the walk takes
 // the results one by one, in its own order, on its own thread. A result the
 // walk needs before any thread has started on it is fetched by the walk
 // itself; with no threads the walk fetches everything, as it comes to it.
@@ -77,8 +80,10 @@ class ReadAhead {
   void BeginSection(const std::string& folder, const FolderListing& listing,
                     const std::vector<FolderIdentity>& walkPath);
   void EndSection() noexcept;
-  void StartThreads();
+  void StartThreads(std::size_t count);
   void Serve();
+  void AdaptBusyReaders(const Task& read, std::chrono::steady_clock::duration took);
+  void RaiseBusyReaders();
   Tasks::iterator NextToStart();
   Tasks::iterator WalksNext(Lock& lock, const std::vector<FolderIdentity>* enteredBy);
   void Perform(Tasks::iterator task, Lock& lock, const std::vector<FolderIdentity>* enteredBy);
@@ -92,7 +97,8 @@ class ReadAhead {
   const LinkTypeSet linkTypes_;
   const bool includeSubfolders_;
   const bool wantsDates_;
-  const std::size_t threadCount_;
+  const std::size_t mostThreads_;
+  const std::size_t cores_;
 
   std::mutex mutex_;
   std::condition_variable workWaiting_;  // for the threads: a task to start, or the end
@@ -105,6 +111,8 @@ class ReadAhead {
   std::size_t running_ = 0;
   std::atomic<bool> stopped_ = false;  // nothing more starts in this section; set with the lock held
   bool quitting_ = false;              // the walk is over: the threads end
+  std::size_t busyLimit_;              // threads that may perform tasks at once (BusyReaders)
+  std::size_t threadsBusy_ = 0;
   std::vector<std::thread> threads_;
 };
 

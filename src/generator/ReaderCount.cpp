@@ -1,0 +1,12 @@
+#include "generator/ReaderCount.h"
+
+#include <algorithm>
+
+namespace linkmere {
+
+std::size_t BusyReaders(std::chrono::nanoseconds perFile, std::size_t cores, std::size_t most) {
+  if (perFile >= SlowFileRead) return most;
+  return std::min(std::max<std::size_t>(cores, 1), most);
+}
+
+}  // namespace linkmere
