@@ -26,7 +26,7 @@ constexpr std::size_t FilesPerTask = 16;
 
 // One listing of a folder, or reading of a few of a folder's shortcut files.
 struct ReadAhead::Task {
-  enum class Kind { Listing, Reading };
+  using Kind = TaskKind;
   enum class State { Waiting, Running, Done };
 
   Kind kind;
@@ -93,7 +93,7 @@ void ReadAhead::EndSection() noexcept {
   Lock lock(mutex_);
   stopped_ = true;
   taskDone_.wait(lock, [this] { return running_ == 0; });
-  tasks_.clear();
+  while (!tasks_.empty()) Retire(tasks_.begin());
   scanFrom_ = tasks_.end();
   started_ = 0;
 }
@@ -231,8 +231,7 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
     const std::size_t end = std::min(first + FilesPerTask, listing.shortcutFiles.size());
     std::size_t namesLength = 0;
     for (std::size_t i = first; i < end; ++i) namesLength += listing.shortcutFiles[i].size() + 1;
-    const auto task =
-        tasks_.insert(before, Task{.kind = Task::Kind::Reading, .path = folderPrefix, .level = level});
+    const auto task = NewTask(before, Task::Kind::Reading, folderPrefix, level, nullptr);
     task->fileNames.reserve(namesLength);
     for (std::size_t i = first; i < end; ++i)
       task->fileNames.append(listing.shortcutFiles[i]).push_back('\0');
@@ -240,11 +239,47 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
   }
   if (includeSubfolders_) {
     for (const std::string& subfolder : listing.subfolders) {
-      tasks_.insert(before,
-                    Task{.kind = Task::Kind::Listing, .path = subfolder, .level = level, .above = walkPath});
+      NewTask(before, Task::Kind::Listing, subfolder, level, walkPath);
     }
   }
   scanFrom_ = tasks_.begin();  // the new tasks may come before where the threads had got to
+}
+
+// A task from the spares when there is one: its buffers keep the room they
+// had, so that a long walk allocates for its tasks only at its start.
+ReadAhead::Tasks::iterator ReadAhead::NewTask(
+    Tasks::iterator before, Task::Kind kind, std::string_view path, std::size_t level,
+    const std::shared_ptr<const std::vector<FolderIdentity>>& above) {
+  if (spares_.empty()) {
+    return tasks_.insert(before,
+                         Task{.kind = kind, .path = std::string(path), .level = level, .above = above});
+  }
+  tasks_.splice(before, spares_, spares_.begin());
+  Task& task = *std::prev(before);
+  task.kind = kind;
+  task.path.assign(path);
+  task.fileNames.clear();
+  task.fileCount = 0;
+  task.level = level;
+  task.above = above;
+  task.down = nullptr;
+  task.state = Task::State::Waiting;
+  task.listed = false;
+  task.listing.shortcutFiles.clear();
+  task.listing.subfolders.clear();
+  task.reads.clear();
+  task.taken = 0;
+  task.failure = nullptr;
+  return std::prev(before);
+}
+
+// Done tasks are kept for reuse, as many as the look-ahead keeps under way.
+void ReadAhead::Retire(Tasks::iterator task) {
+  if (spares_.size() < LookAheadLimit) {
+    spares_.splice(spares_.end(), tasks_, task);
+  } else {
+    tasks_.erase(task);
+  }
 }
 
 // The walk's next task, done: waited for when a thread has it under way,
@@ -306,7 +341,7 @@ void ReadAhead::Stop() {
 void ReadAhead::DropFront() {
   const bool started = tasks_.front().state != Task::State::Waiting;
   if (scanFrom_ == tasks_.begin()) ++scanFrom_;
-  tasks_.pop_front();
+  Retire(tasks_.begin());
   if (started && started_-- == LookAheadLimit) workWaiting_.notify_one();
 }
 

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -73,6 +74,7 @@ class ReadAhead {
   void Stop();
 
  private:
+  enum class TaskKind { Listing, Reading };
   struct Task;
   using Tasks = std::list<Task>;
   using Lock = std::unique_lock<std::mutex>;
@@ -91,6 +93,9 @@ class ReadAhead {
   void PerformReading(Task& task);
   void AddFolderTasks(Tasks::iterator before, const std::string& folder, const FolderListing& listing,
                       std::size_t level, const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath);
+  Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view path, std::size_t level,
+                          const std::shared_ptr<const std::vector<FolderIdentity>>& above);
+  void Retire(Tasks::iterator task);
   void DropFront();
 
   Files& files_;
@@ -106,6 +111,7 @@ class ReadAhead {
   // The section's listings and readings in the walk's order, from the next
   // one the walk will take.
   Tasks tasks_;
+  Tasks spares_;              // done tasks, to be reused with their buffers
   Tasks::iterator scanFrom_;  // no task before it waits to be started
   std::size_t started_ = 0;   // tasks started and not yet taken by the walk
   std::size_t running_ = 0;

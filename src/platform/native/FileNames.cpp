@@ -33,35 +33,37 @@ bool NameOrder(const std::string& a, const std::string& b) {
   return a < b;
 }
 
-// All the folded names lie in one buffer: comparing two is then one memcmp,
-// and a folder's sort allocates a few times, not once a name.
+// All the folded names lie in one buffer: comparing two is then one memcmp.
+// The buffers are the thread's own, kept from one listing to the next, so
+// that sorting allocates only while they grow.
 void SortByName(std::vector<std::string>& names) {
   if (names.size() < 2) return;
-  std::size_t total = 0;
-  for (const std::string& name : names) total += name.size();
-  std::string folded(total, '\0');
   struct Key {
-    const char* folded;
+    std::size_t start;
     std::size_t length;
     std::size_t name;
   };
-  std::vector<Key> keys;
-  keys.reserve(names.size());
-  char* out = folded.data();
+  thread_local std::string folded;
+  thread_local std::vector<Key> keys;
+  thread_local std::vector<std::string> sorted;
+  folded.clear();
+  keys.clear();
   for (const std::string& name : names) {
-    keys.push_back({out, name.size(), keys.size()});
-    out = std::transform(name.begin(), name.end(), out, [](char c) { return static_cast<char>(Folded(c)); });
+    keys.push_back({folded.size(), name.size(), keys.size()});
+    folded.append(name);
   }
-  std::sort(keys.begin(), keys.end(), [&names](const Key& a, const Key& b) {
-    const int order = std::memcmp(a.folded, b.folded, std::min(a.length, b.length));
+  std::transform(folded.begin(), folded.end(), folded.begin(),
+                 [](char c) { return static_cast<char>(Folded(c)); });
+  const char* const base = folded.data();
+  std::sort(keys.begin(), keys.end(), [&names, base](const Key& a, const Key& b) {
+    const int order = std::memcmp(base + a.start, base + b.start, std::min(a.length, b.length));
     if (order != 0) return order < 0;
     if (a.length != b.length) return a.length < b.length;
     return names[a.name] < names[b.name];
   });
-  std::vector<std::string> sorted;
-  sorted.reserve(names.size());
+  sorted.clear();
   for (const Key& key : keys) sorted.push_back(std::move(names[key.name]));
-  names.swap(sorted);
+  names.swap(sorted);  // the names' old buffer becomes the spare
 }
 
 }  // namespace linkmere
