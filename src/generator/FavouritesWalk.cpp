@@ -51,7 +51,7 @@ void FavouritesWalk::WalkFolderSection(const std::string& folderName) {
 // anything of the folder is looked at. True when the folder is to be walked:
 // not after Cancel, nor when it leads back up the walk. It is then on the
 // walk path, until WalkEntered has walked it.
-bool FavouritesWalk::Enter(const std::string& folder) {
+bool FavouritesWalk::Enter(const std::string& folder, std::optional<FolderIdentity> identified) {
   host_.ShowCurrentFolder(progressText_);
   host_.PumpEvents();
   if (host_.IsCancelRequested()) {
@@ -60,7 +60,7 @@ bool FavouritesWalk::Enter(const std::string& folder) {
   }
 
   if (!rootIdentity_) rootIdentity_ = files_.IdentifyFolder(root_);
-  const FolderIdentity identity = files_.IdentifyFolder(folder);
+  const FolderIdentity identity = identified ? *identified : files_.IdentifyFolder(folder);
   if (walkPath_.empty()) {
     // A ticked top-level folder is walked even when it leads back to the
     // favourites folder; its own subfolders cannot.
@@ -88,7 +88,8 @@ bool FavouritesWalk::WalkSubfolder(const std::string& subfolder) {
   progressText_ += PathSeparator;
   progressText_ += name;
   bool yielded = false;
-  if (Enter(subfolder)) {
+  // The look-ahead has most often examined the subfolder already.
+  if (Enter(subfolder, readAhead_.NextSubfolderIdentity())) {
     writer_.BeginSubfolder(name, ModifiedIfWanted(subfolder));
     yielded = WalkEntered(readAhead_.NextSubfolderListing(walkPath_));
     writer_.EndSubfolder(yielded);

@@ -35,7 +35,8 @@ class FavouritesWalk : public SectionWalk {
   void WalkFolderSection(const std::string& folderName) override;
 
  private:
-  bool Enter(const std::string& folder);
+  // `identified`: the folder's identity when it is known already.
+  bool Enter(const std::string& folder, std::optional<FolderIdentity> identified = std::nullopt);
   bool WalkEntered(const FolderListing& listing);
   bool AddLinks(const std::vector<std::string>& shortcutFiles);
   bool WalkSubfolder(const std::string& subfolder);

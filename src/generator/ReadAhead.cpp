@@ -311,6 +311,15 @@ ShortcutRead ReadAhead::NextShortcut() {
   return read;
 }
 
+std::optional<FolderIdentity> ReadAhead::NextSubfolderIdentity() {
+  const Lock lock(mutex_);
+  if (tasks_.empty()) return std::nullopt;
+  const Task& next = tasks_.front();
+  if (next.kind != Task::Kind::Listing || next.state != Task::State::Done || !next.listed)
+    return std::nullopt;
+  return next.down->back();
+}
+
 FolderListing ReadAhead::NextSubfolderListing(const std::vector<FolderIdentity>& walkPath) {
   Lock lock(mutex_);
   const auto task = WalksNext(lock, &walkPath);

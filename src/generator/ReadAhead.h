@@ -65,6 +65,9 @@ class ReadAhead {
 
   // The next shortcut file of the walk.
   ShortcutRead NextShortcut();
+  // The identity of the next subfolder, when the look-ahead has listed it
+  // (and so found it leads nowhere back up); nothing otherwise.
+  std::optional<FolderIdentity> NextSubfolderIdentity();
   // The listing of the next subfolder, which the walk has entered; `walkPath`
   // ends with it. Throws the failure to list it.
   FolderListing NextSubfolderListing(const std::vector<FolderIdentity>& walkPath);

@@ -94,6 +94,11 @@ TEST_F(ReadAheadTest, GivesResultsInTheWalksOrderWhateverOrderTheReadsFinishIn) 
   EXPECT_LT(finished("News/Weather/w.url"), finished("News/a.url"));
   EXPECT_EQ(events, oneByOne);
   EXPECT_EQ(host.calls, inlineHost.calls);
+  // The subfolders listed ahead are examined once: the walk takes what the
+  // look-ahead found out about them.
+  for (const char* folder : {"News/Sport", "News/Sport/Deep", "News/Weather"}) {
+    EXPECT_EQ(std::count(log.begin(), log.end(), std::string("IdentifyFolder ") + folder), 1) << folder;
+  }
   ASSERT_GE(oneByOne.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(oneByOne.begin() + 1, oneByOne.begin() + 4),
             (std::vector<std::string>{"Link(a, http://a/)", "Link(b, http://b/)", "Link(c, http://c/)"}));
