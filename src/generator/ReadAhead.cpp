@@ -22,6 +22,10 @@ constexpr std::size_t LookAheadLimit = 256;
 // a folder of many files is still read by several threads.
 constexpr std::size_t FilesPerTask = 16;
 
+// Files near each other on a disk often come in one read of it: a few fast
+// reads among slow ones do not mean that the rest are in memory.
+constexpr std::size_t FastReadsBeforeFewerReaders = 16;
+
 }  // namespace
 
 // One listing of a folder, or reading of a few of a folder's shortcut files.
@@ -134,9 +138,10 @@ void ReadAhead::AdaptBusyReaders(const Task& read, std::chrono::steady_clock::du
   const std::size_t limit = BusyReaders(perFile, cores_, mostThreads_);
   if (limit > busyLimit_) {
     RaiseBusyReaders();
-  } else {
+  } else if (limit < busyLimit_ && ++fastReadsInARow_ >= FastReadsBeforeFewerReaders) {
     busyLimit_ = limit;
   }
+  if (limit >= busyLimit_) fastReadsInARow_ = 0;
 }
 
 void ReadAhead::RaiseBusyReaders() {

@@ -122,6 +122,7 @@ class ReadAhead {
   bool quitting_ = false;              // the walk is over: the threads end
   std::size_t busyLimit_;              // threads that may perform tasks at once (BusyReaders)
   std::size_t threadsBusy_ = 0;
+  std::size_t fastReadsInARow_ = 0;  // readings that found their files in memory, since one did not
   std::vector<std::thread> threads_;
 };
 
