@@ -80,7 +80,7 @@ void HostileFavouritesTest::BuildOddNames() {
           "http://dots.example/");
   AddLink(folder + "Trailing spaces   .url", "http://spaces.example/", "Trailing spaces   ",
           "http://spaces.example/");
-  AddLink(folder + "Caf\xE9 \xFF\xFE.url", "http://cafe.example/", "Caf\xE9 \xFF\xFE",
+  AddLink(folder + "Caf\xE9 \xFF\xFE.url", "http://cafe.example/", "Caf\uFFFD \uFFFD\uFFFD",
           "http://cafe.example/");
 
   const struct {
@@ -92,7 +92,7 @@ void HostileFavouritesTest::BuildOddNames() {
       {"R&D \"quoted\" 'single'", "R&amp;D &quot;quoted&quot; 'single'"},
       {"Dots...", "Dots..."},
       {"Spaces   ", "Spaces   "},
-      {"Caf\xE9\xFF", "Caf\xE9\xFF"},
+      {"Caf\xE9\xFF", "Caf\uFFFD\uFFFD"},
   };
   for (const auto& subfolder : subfolders) {
     const std::string address = "http://sub.example/" + std::to_string(expectedFolders.size());
