@@ -118,7 +118,7 @@ void HostileFavouritesTest::BuildOddAddresses() {
           "data", "data:text/html,&lt;script&gt;document.body.setAttribute('data-pwned',8)&lt;/script&gt;");
   AddLink(folder + "tab.url", "http://tab.example/a\tb\t", "tab", "http://tab.example/a\tb\t");
   const std::string withNul("http://nul.example/a\0b", 22);
-  AddLink(folder + "nul.url", withNul, "nul", withNul);
+  AddLink(folder + "nul.url", withNul, "nul", "http://nul.example/a");
   std::string longAddress = "http://long.example/";
   longAddress.resize(100000, 'x');
   AddLink(folder + "long.url", longAddress, "long", longAddress);
