@@ -10,6 +10,7 @@
 
 #include "platform/native/FileNames.h"
 #include "platform/native/NativeFiles.h"
+#include "platform/native/PathAt_linux.h"
 #include "platform/native/SystemError_linux.h"
 #include "shared/Text.h"
 
@@ -21,41 +22,67 @@ bool IsHidden(const char* name) { return name[0] == '.'; }
 
 enum class EntryKind { Other, File, Folder };
 
-EntryKind KindOf(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return EntryKind::Other;  // a broken link, say
+// The status of the file or folder at `path`, links followed; false when
+// there is none (a broken link, say), with the reason in errno.
+bool StatusOf(const std::string& path, struct stat& info) {
+  return AtPath(path, [&](int folder, const char* name) { return ::fstatat(folder, name, &info, 0); }) == 0;
+}
+
+EntryKind KindOf(const struct stat& info) {
   if (S_ISREG(info.st_mode)) return EntryKind::File;
   if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
   return EntryKind::Other;
 }
 
+EntryKind KindOf(const std::string& path) {
+  struct stat info {};
+  return StatusOf(path, info) ? KindOf(info) : EntryKind::Other;
+}
+
 // The kind of one directory entry, asking the file system only when the
 // directory itself cannot tell (links, and file systems without types).
-EntryKind KindOf(const std::string& folder, const dirent& entry) {
+EntryKind KindOf(DIR* directory, const dirent& entry) {
   switch (entry.d_type) {
     case DT_REG:
       return EntryKind::File;
     case DT_DIR:
       return EntryKind::Folder;
     case DT_LNK:
-    case DT_UNKNOWN:
-      return KindOf(JoinPath(folder, entry.d_name));
+    case DT_UNKNOWN: {
+      struct stat info {};
+      if (::fstatat(::dirfd(directory), entry.d_name, &info, 0) != 0) return EntryKind::Other;
+      return KindOf(info);
+    }
     default:
       return EntryKind::Other;
   }
 }
 
+// The folder for reading its entries, however deep it lies.
+DIR* OpenDirectory(const std::string& folder) {
+  const int descriptor = AtPath(folder, [](int parent, const char* name) {
+    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  });
+  if (descriptor < 0) ThrowSystemError(errno, folder);
+  DIR* directory = ::fdopendir(descriptor);
+  if (directory == nullptr) {
+    const int reason = errno;
+    ::close(descriptor);
+    ThrowSystemError(reason, folder);
+  }
+  return directory;
+}
+
 // Calls `visit(entry, kind)` for every entry of the folder that is not hidden.
 template <typename Visit>
 void ForEachVisibleEntry(const std::string& folder, Visit visit) {
-  DIR* directory = ::opendir(folder.c_str());
-  if (directory == nullptr) ThrowSystemError(errno, folder);
+  DIR* directory = OpenDirectory(folder);
   while (true) {
     errno = 0;
     const dirent* entry = ::readdir(directory);
     if (entry == nullptr) break;
     if (IsHidden(entry->d_name)) continue;
-    visit(*entry, KindOf(folder, *entry));
+    visit(*entry, KindOf(directory, *entry));
   }
   const int readError = errno;
   ::closedir(directory);
@@ -66,7 +93,9 @@ void ForEachVisibleEntry(const std::string& folder, Visit visit) {
 struct FileForReading {
   // Non-blocking, so that a FIFO put in place of a file cannot stall the run.
   explicit FileForReading(const std::string& name)
-      : path(name), descriptor(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+      : path(name), descriptor(AtPath(name, [](int folder, const char* file) {
+          return ::openat(folder, file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        })) {
     if (descriptor < 0) ThrowSystemError(errno, path);
   }
   ~FileForReading() { ::close(descriptor); }
@@ -122,7 +151,7 @@ FolderListing NativeFiles::ListFolder(const std::string& folder) {
 
 FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) ThrowSystemError(errno, path);
+  if (!StatusOf(path, info)) ThrowSystemError(errno, path);
   return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
@@ -165,12 +194,14 @@ bool NativeFiles::FileExists(const std::string& path) { return KindOf(path) == E
 bool NativeFiles::EntryExists(const std::string& path) { return KindOf(path) != EntryKind::Other; }
 
 bool NativeFiles::CanCreateFilesIn(const std::string& folder) {
-  return KindOf(folder) == EntryKind::Folder && ::access(folder.c_str(), W_OK | X_OK) == 0;
+  return KindOf(folder) == EntryKind::Folder && AtPath(folder, [](int parent, const char* name) {
+                                                  return ::faccessat(parent, name, W_OK | X_OK, 0);
+                                                }) == 0;
 }
 
 std::optional<UnixSeconds> NativeFiles::ModificationTime(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  if (!StatusOf(path, info)) return std::nullopt;
   return static_cast<UnixSeconds>(info.st_mtim.tv_sec);
 }
 
