@@ -58,11 +58,33 @@ EntryKind KindOf(DIR* directory, const dirent& entry) {
   }
 }
 
-// The folder for reading its entries, however deep it lies.
-DIR* OpenDirectory(const std::string& folder) {
-  const int descriptor = AtPath(folder, [](int parent, const char* name) {
-    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  });
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+// Non-blocking, so that a FIFO put in place of a file cannot stall the run.
+constexpr int FileFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
+// A folder opened by NativeFiles, held by its descriptor.
+class DescriptorFolder : public OpenedFolder {
+ public:
+  explicit DescriptorFolder(const std::string& path) : OpenedFolder(path), folder_(path) { Require(); }
+  DescriptorFolder(const DescriptorFolder& parent, std::string_view name)
+      : OpenedFolder(JoinPath(parent.Path(), name)), folder_(parent.folder_, std::string(name)) {
+    Require();
+  }
+
+  int Descriptor() const { return folder_.Descriptor(); }
+
+ private:
+  void Require() const {
+    if (!folder_.Valid()) ThrowSystemError(errno, Path());
+  }
+
+  OpenFolder folder_;
+};
+
+// The folder for reading its entries, from the descriptor of the folder
+// that holds it (or AT_FDCWD) and its name there; `folder` is its path, for
+// messages.
+DIR* OpenDirectory(int descriptor, const std::string& folder) {
   if (descriptor < 0) ThrowSystemError(errno, folder);
   DIR* directory = ::fdopendir(descriptor);
   if (directory == nullptr) {
@@ -73,10 +95,16 @@ DIR* OpenDirectory(const std::string& folder) {
   return directory;
 }
 
-// Calls `visit(entry, kind)` for every entry of the folder that is not hidden.
+DIR* OpenDirectory(const std::string& folder) {
+  return OpenDirectory(
+      AtPath(folder, [](int parent, const char* name) { return ::openat(parent, name, FolderFlags); }),
+      folder);
+}
+
+// Calls `visit(entry, kind)` for every entry of the folder that is not
+// hidden; `folder` is its path, for messages.
 template <typename Visit>
-void ForEachVisibleEntry(const std::string& folder, Visit visit) {
-  DIR* directory = OpenDirectory(folder);
+void ForEachVisibleEntry(DIR* directory, const std::string& folder, Visit visit) {
   while (true) {
     errno = 0;
     const dirent* entry = ::readdir(directory);
@@ -91,11 +119,9 @@ void ForEachVisibleEntry(const std::string& folder, Visit visit) {
 
 // A file opened for reading, closed again on every path.
 struct FileForReading {
-  // Non-blocking, so that a FIFO put in place of a file cannot stall the run.
-  explicit FileForReading(const std::string& name)
-      : path(name), descriptor(AtPath(name, [](int folder, const char* file) {
-          return ::openat(folder, file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        })) {
+  // From the descriptor that opening it gave (-1 with the reason in errno);
+  // `name` is its path, for messages.
+  FileForReading(int opened, const std::string& name) : path(name), descriptor(opened) {
     if (descriptor < 0) ThrowSystemError(errno, path);
   }
   ~FileForReading() { ::close(descriptor); }
@@ -133,10 +159,12 @@ std::vector<std::string> NativeFiles::ListSubfolders(const std::string& folder) 
   return NativeFiles::ListFolder(folder).subfolders;
 }
 
-FolderListing NativeFiles::ListFolder(const std::string& folder) {
+namespace {
+
+FolderListing ListingOf(DIR* directory, const std::string& folder) {
   FolderListing listing;
   std::vector<std::string> subfolderNames;
-  ForEachVisibleEntry(folder, [&](const dirent& entry, EntryKind kind) {
+  ForEachVisibleEntry(directory, folder, [&](const dirent& entry, EntryKind kind) {
     if (kind == EntryKind::Folder) {
       subfolderNames.emplace_back(entry.d_name);
     } else if (kind == EntryKind::File && HasShortcutExtension(entry.d_name)) {
@@ -149,6 +177,40 @@ FolderListing NativeFiles::ListFolder(const std::string& folder) {
   return listing;
 }
 
+FileStart ReadStart(const FileForReading& file, std::size_t limit);
+
+}  // namespace
+
+FolderListing NativeFiles::ListFolder(const std::string& folder) {
+  return ListingOf(OpenDirectory(folder), folder);
+}
+
+std::unique_ptr<OpenedFolder> NativeFiles::OpenFolder(const std::string& folder) {
+  return std::make_unique<DescriptorFolder>(folder);
+}
+
+std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& parent, std::string_view name) {
+  const auto* held = dynamic_cast<const DescriptorFolder*>(&parent);
+  if (held == nullptr) return Files::OpenSubfolder(parent, name);
+  return std::make_unique<DescriptorFolder>(*held, name);
+}
+
+// The folder is opened afresh for each listing, so that each reads it from its start.
+FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
+  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  if (held == nullptr) return Files::ListOpenedFolder(folder);
+  return ListingOf(OpenDirectory(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()),
+                   folder.Path());
+}
+
+FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
+  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  if (held == nullptr) return Files::ReadFileStartIn(folder, name, limit);
+  const std::string file(name);
+  return ReadStart(
+      FileForReading(::openat(held->Descriptor(), file.c_str(), FileFlags), JoinedPath(folder, name)), limit);
+}
+
 FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
   struct stat info {};
   if (!StatusOf(path, info)) ThrowSystemError(errno, path);
@@ -156,7 +218,16 @@ FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
 }
 
 FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit) {
-  const FileForReading file(path);
+  return ReadStart(
+      FileForReading(
+          AtPath(path, [](int folder, const char* name) { return ::openat(folder, name, FileFlags); }), path),
+      limit);
+}
+
+namespace {
+
+FileStart ReadStart(const FileForReading& file, std::size_t limit) {
+  const std::string& path = file.path;
   // One byte past the limit is read to tell whether the file goes on.
   const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
   const auto cutAtLimit = [limit](std::string bytes) {
@@ -188,6 +259,8 @@ FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit)
   }
   return cutAtLimit(std::move(contents));
 }
+
+}  // namespace
 
 bool NativeFiles::FileExists(const std::string& path) { return KindOf(path) == EntryKind::File; }
 

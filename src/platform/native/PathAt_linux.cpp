@@ -51,6 +51,9 @@ OpenFolder::OpenFolder(const std::string& path) {
   descriptor_ = current;
 }
 
+OpenFolder::OpenFolder(const OpenFolder& parent, const std::string& name)
+    : descriptor_(::openat(parent.descriptor_, name.c_str(), FolderFlags)) {}
+
 OpenFolder::~OpenFolder() {
   if (descriptor_ >= 0) ::close(descriptor_);
 }

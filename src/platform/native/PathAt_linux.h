@@ -14,6 +14,8 @@ class OpenFolder {
   // opened a part at a time, each relative to the folder before it. Valid()
   // is false when it cannot be opened, with the reason in errno.
   explicit OpenFolder(const std::string& path);
+  // The folder `name` in the open folder `parent`.
+  OpenFolder(const OpenFolder& parent, const std::string& name);
   ~OpenFolder();
   OpenFolder(const OpenFolder&) = delete;
   OpenFolder& operator=(const OpenFolder&) = delete;

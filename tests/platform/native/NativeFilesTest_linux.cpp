@@ -7,12 +7,16 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "generator/FavouritesWalk.h"
 #include "generator/PageWriter.h"
 #include "shared/ErrorDescription.h"
+#include "shared/PathText.h"
+#include "support/FakePlatform.h"
 #include "support/FileTimes.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
@@ -232,6 +236,30 @@ TEST_F(DeepTree, EveryFileOperationReachesPastThePathLimit) {
   EXPECT_TRUE(files.ModificationTime(bottom).has_value());
   EXPECT_EQ(files.IdentifyFolder(bottom), files.IdentifyFolder(bottom + "/../" + name));
   EXPECT_NE(files.IdentifyFolder(bottom), files.IdentifyFolder(bottom + "/.."));
+}
+
+// Down from the favourites folder one open folder at a time, as by path;
+// the same by the paths alone for files that cannot open relative.
+TEST_F(DeepTree, ReadsRelativeToAnOpenFolder) {
+  testing::FakePlatform byPaths;
+  for (Files* files : std::initializer_list<Files*>{&platform.files, &byPaths}) {
+    std::unique_ptr<OpenedFolder> folder = files->OpenFolder(favourites.Path());
+    for (int level = 0; level < Levels; ++level) folder = files->OpenSubfolder(*folder, name);
+    EXPECT_EQ(folder->Path(), bottom);
+    EXPECT_EQ(files->ListOpenedFolder(*folder).shortcutFiles, std::vector<std::string>{"bottom.url"});
+    EXPECT_EQ(files->ListOpenedFolder(*folder).shortcutFiles, std::vector<std::string>{"bottom.url"})
+        << "a second listing reads the folder from its start";
+    EXPECT_EQ(files->ReadFileStartIn(*folder, "bottom.url", 18).bytes, "[InternetShortcut]");
+    try {
+      files->ReadFileStartIn(*folder, "missing.url", 100);
+      FAIL() << "read a missing file";
+    } catch (const PlatformError& failure) {
+      EXPECT_EQ(std::string(failure.what()),
+                "No such file or directory: " + ShownPath(bottom + "/missing.url"));
+    }
+    EXPECT_THROW(files->OpenSubfolder(*folder, "bottom.url"), PlatformError);
+    EXPECT_THROW(files->OpenFolder(favourites / "missing"), PlatformError);
+  }
 }
 
 // The failure names the path in a readable length, its end kept.
