@@ -152,7 +152,9 @@ void ReadAhead::PerformReading(Task& task) {
   for (const std::string& path : task.files) {
     if (stopped_) break;
     ShortcutRead& read = task.reads.emplace_back();
-    read.address = ReadShortcut(files_, path, linkTypes_);
+    ShortcutReading reading = ReadShortcutFile(files_, path, linkTypes_);
+    read.address = std::move(reading.address);
+    read.failure = std::move(reading.failure);
     if (wantsDates_ && !read.address.empty()) read.modified = files_.ModificationTime(path);
   }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "generator/DecodedAddress.h"
+#include "shared/ErrorDescription.h"
 #include "shared/Text.h"
 #include "shared/Utf16.h"
 
@@ -156,7 +157,7 @@ LinkType ClassifyAddress(std::string_view address) {
   return UnclaimedLinkType();
 }
 
-std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {
+ShortcutReading ReadShortcutFile(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {
   std::string address;
   try {
     FileStart start = files.ReadFileStart(path, ShortcutReadLimit);
@@ -172,11 +173,16 @@ std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSe
     if (start.cut) text = text.substr(0, text.find_last_of("\r\n") + 1);
     address = FindShortcutAddress(files, text);
     if (wide) address = DecodedAddressAsSystemText(address);
-  } catch (const std::exception&) {
-    return {};  // a shortcut that cannot be read simply has no link
+  } catch (const std::exception& failure) {
+    return {{}, ErrorDescription(failure)};
   }
   if (address.empty() || !linkTypes.Includes(ClassifyAddress(address))) return {};
-  return address;
+  return {std::move(address), std::nullopt};
+}
+
+// A shortcut that cannot be read simply has no link.
+std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {
+  return ReadShortcutFile(files, path, linkTypes).address;
 }
 
 }  // namespace linkmere

@@ -133,11 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // `text` in UTF-16 with its byte-order mark, as Windows PowerShell writes text files.
 std::string Utf16File(std::u16string_view text, Utf16ByteOrder order) {
-  std::string bytes;
-  for (const char16_t unit : std::u16string(1, u'\xFEFF') + std::u16string(text)) {
+  std::string bytes = order == Utf16ByteOrder::LittleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t unit : text) {
     const char low = static_cast<char>(unit & 0xFF);
     const char high = static_cast<char>(unit >> 8);
-    bytes += order == Utf16ByteOrder::LittleEndian ? std::string{low, high} : std::string{high, low};
+    bytes.push_back(order == Utf16ByteOrder::LittleEndian ? low : high);
+    bytes.push_back(order == Utf16ByteOrder::LittleEndian ? high : low);
   }
   return bytes;
 }
@@ -230,6 +231,14 @@ TEST(ReadShortcut, UnreadableFileHasNoLink) {
   };
   EXPECT_EQ(ReadShortcut(platform, path, AllTypes()), "");
   EXPECT_EQ(ReadShortcut(platform, folder / "missing.url", AllTypes()), "");
+
+  // Told apart from a file with no link, for those who ask.
+  EXPECT_EQ(ReadShortcutFile(platform, path, AllTypes()).failure, "Permission denied: " + path);
+  platform.beforeFileOperation = nullptr;
+  EXPECT_EQ(ReadShortcutFile(platform, folder.WriteShortcut("b.url", "mailto:x"), LinkTypeSet{}).failure,
+            std::nullopt);
+  EXPECT_EQ(ReadShortcutFile(platform, folder.WriteShortcut("c.url", "http://c/"), AllTypes()).address,
+            "http://c/");
 }
 
 // A shortcut file larger than the limit: `size` bytes of zeros, sparse so
