@@ -6,6 +6,7 @@
 
 #include "app/Documents.h"
 #include "generator/FavouritesWalk.h"
+#include "platform/PlatformError.h"
 #include "shared/ErrorDescription.h"
 #include "shared/Text.h"
 
@@ -21,12 +22,16 @@ constexpr const char* CreatedAskToView =
 class CreateRun {
  public:
   CreateRun(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
-            const PageOptions& options, OutputFormat format)
+            const PageOptions& options, OutputFormat format, RunReport* report)
       : platform_(platform),
         host_(host),
         options_(options),
-        writer_(MakeWriter(format, options, platform.files)),
-        walk_(platform.files, host, options, favouritesRoot, *writer_) {}
+        report_(report),
+        documentWriter_(MakeWriter(format, options, platform.files)),
+        writer_(*documentWriter_),
+        walk_(platform.files, host, options, favouritesRoot, writer_) {
+    if (report_ != nullptr && report_->leaveOut) walk_.KeepGoing(report_->leaveOut);
+  }
 
   CreateOutcome Run();
 
@@ -49,7 +54,9 @@ class CreateRun {
   const Platform& platform_;
   RunHost& host_;
   const PageOptions& options_;
-  std::unique_ptr<FavouritesWriter> writer_;
+  RunReport* const report_;
+  std::unique_ptr<FavouritesWriter> documentWriter_;
+  CountingWriter writer_;
   FavouritesWalk walk_;
   bool cancelled_ = false;
 };
@@ -63,7 +70,7 @@ CreateOutcome CreateRun::Run() {
   bool nothingFound = false;
   if (!Attempt([&] {
         host_.ShowCurrentFolder({});
-        nothingFound = writer_->IsEmpty();
+        nothingFound = writer_.IsEmpty();
       })) {
     return CreateOutcome::Failed;
   }
@@ -73,10 +80,11 @@ CreateOutcome CreateRun::Run() {
   }
 
   std::string page;
-  if (!Attempt([&] { page = writer_->Finish(options_.pageTitle, platform_.clock.CurrentMoment()); })) {
+  if (!Attempt([&] { page = writer_.Finish(options_.pageTitle, platform_.clock.CurrentMoment()); })) {
     return CreateOutcome::Failed;
   }
   if (!Attempt([&] { host_.SetCancelEnabled(false); }) || !WritePage(page)) return CreateOutcome::Failed;
+  if (report_ != nullptr) report_->counts = writer_.Counts();
   if (OfferToView()) Restore();
   return CreateOutcome::Written;
 }
@@ -177,12 +185,19 @@ bool CreateRun::Attempt(Unit&& unit) {
 }
 
 // A unit that writes a section: a retry drops what the failed attempt wrote.
+// A caller that keeps going has a section that cannot be read left out.
 template <typename Unit>
 bool CreateRun::AttemptSection(Unit&& unit) {
-  const std::size_t sectionStart = writer_->Mark();
+  const std::size_t sectionStart = writer_.Mark();
   return Attempt([&] {
-    writer_->DropSince(sectionStart);
-    unit();
+    writer_.DropSince(sectionStart);
+    try {
+      unit();
+    } catch (const PlatformError& failure) {
+      if (report_ == nullptr || !report_->leaveOut) throw;
+      writer_.DropSince(sectionStart);
+      report_->leaveOut(ErrorDescription(failure));
+    }
   });
 }
 
@@ -207,8 +222,8 @@ bool CreateRun::Restore() {
 }  // namespace
 
 CreateOutcome RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
-                        const PageOptions& options, OutputFormat format) {
-  return CreateRun(platform, host, favouritesRoot, options, format).Run();
+                        const PageOptions& options, OutputFormat format, RunReport* report) {
+  return CreateRun(platform, host, favouritesRoot, options, format, report).Run();
 }
 
 }  // namespace linkmere
