@@ -241,9 +241,20 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
   }
 
   SignalHost host(platform.progress, interruption);
-  const CreateOutcome outcome = RunCreate(services, host, favourites.root, decision.choices, request.format);
+  RunReport report;
+  bool leftOut = false;
+  if (request.keepGoing) {
+    report.leaveOut = [&](const std::string& failure) {
+      platform.progress.Clear();
+      err << LeftOutText(failure) << std::flush;
+      leftOut = true;
+    };
+  }
+  const CreateOutcome outcome =
+      RunCreate(services, host, favourites.root, decision.choices, request.format, &report);
   platform.progress.Clear();
   if (const int signal = interruption.Signal()) return ExitForSignal(signal);
+  if (outcome == CreateOutcome::Written && leftOut) return ExitLeftOut;
   return StatusOf(outcome);
 }
 

@@ -29,6 +29,10 @@ std::string MessageText(const std::string& text);
 // Said when the system has no favourites folder and none was given.
 std::string NoFavouritesFolderText();
 
+// Said for each folder or shortcut that --keep-going leaves out; `failure`
+// is the system's reason with the path.
+std::string LeftOutText(const std::string& failure);
+
 // Said when --save could not store the choices; `reason` is the system's.
 std::string ChoicesNotStoredText(const std::string& reason);
 

@@ -71,6 +71,34 @@ TEST_F(CommandLineRunnerTest, ChoicesThatCannotBeStoredAreSaidAndThePageIsStillW
   EXPECT_FALSE(ReadFileBytes(page).empty());
 }
 
+// With nobody to answer Retry: each folder or shortcut that cannot be read
+// is named and left out, the rest written, and the status says so.
+TEST_F(CommandLineRunnerTest, KeepGoingLeavesOutWhatCannotBeReadAndSaysSo) {
+  const std::string sport = favourites / "News/Sport";
+  const std::string home = favourites / "Home.url";
+  platform.beforeFileOperation = [&](const std::string& operation, const std::string& path) {
+    if ((operation == "ListSubfolders" && path == sport) || (operation == "ReadFileStart" && path == home)) {
+      FakePlatform::Fail("Permission denied", path);
+    }
+  };
+  const Answer kept = Run({"--keep-going", "--all-folders"});
+  EXPECT_EQ(kept.status, 4);
+  EXPECT_EQ(kept.err, Name + "left out: Permission denied: " + home + "\n" + Name +
+                          "left out: Permission denied: " + sport + "\n");
+  const std::string written = ReadFileBytes(page);
+  EXPECT_NE(written.find("http://n/"), std::string::npos);
+  EXPECT_EQ(written.find("http://s/"), std::string::npos);
+
+  // Without it the unreadable subfolder fails the run, and the shortcut is silently no link.
+  pages.WriteFile("Favourites.htm", OldPage);
+  const Answer stopped = Run({"--all-folders"});
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_EQ(ReadFileBytes(page), OldPage);
+
+  platform.beforeFileOperation = nullptr;
+  EXPECT_EQ(Run({"--keep-going", "--all-folders"}).status, 0) << "nothing left out";
+}
+
 TEST_F(CommandLineRunnerTest, NoArgumentLeavesEverythingToTheWindow) {
   const Answer answer = RunAsTyped({});
   EXPECT_EQ(answer.status, -1);

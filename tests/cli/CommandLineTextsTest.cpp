@@ -35,6 +35,8 @@ TEST(HelpText, LaysOutTheOptionsOfTheTable) {
       "                          show (or do not show) the web address of each link\n"
       "      --open              open the finished page in the browser\n"
       "      --quiet             show no progress\n"
+      "      --keep-going        leave out a folder or shortcut that cannot be read,\n"
+      "                            naming each, instead of stopping; never stored\n"
       "      --save              store these choices as the window's\n"
       "      --format=FORMAT     write the favourites page (page, the default), or,\n"
       "                            with --output only, a bookmark file for a browser's\n"
