@@ -254,8 +254,9 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
       RunCreate(services, host, favourites.root, decision.choices, request.format, &report);
   platform.progress.Clear();
   if (const int signal = interruption.Signal()) return ExitForSignal(signal);
-  if (outcome == CreateOutcome::Written && leftOut) return ExitLeftOut;
-  return StatusOf(outcome);
+  if (outcome != CreateOutcome::Written) return StatusOf(outcome);
+  if (!request.quiet) err << WroteText(report.counts, decision.choices.fileName) << std::flush;
+  return leftOut ? ExitLeftOut : ExitWritten;
 }
 
 bool Named(const std::vector<std::string>& names, const std::string& name) {

@@ -157,6 +157,12 @@ std::string NoFavouritesFolderText() {
                        "); give it with ", favourites.longName, " ", favourites.argument, "\n"});
 }
 
+// Plain digits whatever the locale: to_string uses none.
+std::string WroteText(const DocumentCounts& counts, const std::string& fileName) {
+  return Concatenated({CommandName, ": wrote ", std::to_string(counts.links), " links in ",
+                       std::to_string(counts.folders), " folders to ", fileName, "\n"});
+}
+
 std::string LeftOutText(const std::string& failure) {
   return std::string(CommandName) + ": left out: " + failure + "\n";
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/CommandLine.h"
+#include "generator/CountingWriter.h"
 
 namespace linkmere {
 
@@ -28,6 +29,10 @@ std::string MessageText(const std::string& text);
 
 // Said when the system has no favourites folder and none was given.
 std::string NoFavouritesFolderText();
+
+// Said once a page (of any format) is written to a file: "linkmere: wrote
+// 1234 links in 12 folders to /home/ann/page.htm".
+std::string WroteText(const DocumentCounts& counts, const std::string& fileName);
 
 // Said for each folder or shortcut that --keep-going leaves out; `failure`
 // is the system's reason with the path.

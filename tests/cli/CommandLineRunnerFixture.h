@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/CommandLineRunner.h"
+#include "cli/System.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -43,6 +44,13 @@ class CommandLineRunnerTest : public ::testing::Test {
     const std::optional<int> status = RunCommandLine(
         arguments, {platform, platform, platform, platform, platform, pages.Path(), {}}, out, err);
     return {status.value_or(-1), out.str(), err.str()};
+  }
+
+  // The closing line of a run that wrote `page`: its links and the folders
+  // that show them (the whole tree: 3 and 3).
+  std::string Wrote(int links = 3, int folders = 3) const {
+    return std::string(CommandName) + ": wrote " + std::to_string(links) + " links in " +
+           std::to_string(folders) + " folders to " + page + "\n";
   }
 
   TempFolder favourites;

@@ -57,9 +57,27 @@ TEST_F(CommandLineRunnerTest, TheBrowserIsStartedOnlyWithOpenAndItsFailureKeepsT
     platform.openFails = c.openFails;
     const Answer answer = Run(c.arguments);
     EXPECT_EQ(answer.status, 0);
-    EXPECT_EQ(answer.err, c.err);
+    EXPECT_EQ(answer.err, c.err + Wrote());
     EXPECT_EQ(platform.opened, c.opened);
     EXPECT_FALSE(ReadFileBytes(page).empty());
+  }
+}
+
+// One line on standard error for every format, none with --quiet.
+TEST_F(CommandLineRunnerTest, AWrittenFileIsSaidWithItsLinksAndFolders) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{}, Wrote()},
+      {{"--no-subfolders"}, Wrote(2, 2)},
+      {{"--format", "bookmarks"}, Wrote()},
+      {{"--quiet"}, ""},
+  };
+  for (const auto& c : cases) {
+    const Answer answer = Run(c.arguments);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(answer.err, c.err) << ::testing::PrintToString(c.arguments);
   }
 }
 
@@ -67,7 +85,8 @@ TEST_F(CommandLineRunnerTest, ChoicesThatCannotBeStoredAreSaidAndThePageIsStillW
   platform.storeFails = true;
   const Answer answer = Run({"--save"});
   EXPECT_EQ(answer.status, 0);
-  EXPECT_EQ(answer.err, Name + "the choices were not stored (The settings store cannot be written)\n");
+  EXPECT_EQ(answer.err,
+            Name + "the choices were not stored (The settings store cannot be written)\n" + Wrote());
   EXPECT_FALSE(ReadFileBytes(page).empty());
 }
 
@@ -84,7 +103,7 @@ TEST_F(CommandLineRunnerTest, KeepGoingLeavesOutWhatCannotBeReadAndSaysSo) {
   const Answer kept = Run({"--keep-going", "--all-folders"});
   EXPECT_EQ(kept.status, 4);
   EXPECT_EQ(kept.err, Name + "left out: Permission denied: " + home + "\n" + Name +
-                          "left out: Permission denied: " + sport + "\n");
+                          "left out: Permission denied: " + sport + "\n" + Wrote(1, 1));
   const std::string written = ReadFileBytes(page);
   EXPECT_NE(written.find("http://n/"), std::string::npos);
   EXPECT_EQ(written.find("http://s/"), std::string::npos);
