@@ -124,7 +124,8 @@ const auto Rows = std::to_array<OptionRow>({
      "read the favourites in DIR (also for --list-folders; never stored)",
      SetText<&CommandLineRequest::favouritesFolder>},
     {O::Output, S::Create, "-o", "--output", "", "FILE", false, V::File,
-     "write the page to FILE; a name with no folder is in the current folder; an existing page is replaced",
+     "write the page to FILE (- for standard output); a name with no folder is in the current folder; an "
+     "existing page is replaced",
      SetText<&CommandLineRequest::fileName>},
     {O::Other, S::Create, "", "--title", "", "TEXT", false, V::Text, "give the page the title TEXT",
      SetText<&CommandLineRequest::pageTitle>},

@@ -84,6 +84,32 @@ class StandardErrorDialogs : public Dialogs {
   std::function<bool()> viewPage_;
 };
 
+// The page on standard output as it is written: there is no temporary file,
+// and nothing to replace.
+class StreamOutput : public PageOutput {
+ public:
+  explicit StreamOutput(std::ostream& out) : out_(out) {}
+
+  void OpenOutput(const std::string&) override {}
+  void WriteOutput(std::string_view text) override {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    Require();
+  }
+  void CloseOutput() override {
+    out_.flush();
+    Require();
+  }
+  void ReplaceWithOutput() override {}
+  void DiscardOutput() noexcept override {}
+
+ private:
+  void Require() const {
+    if (!out_) throw PlatformError("The page could not be written to standard output");
+  }
+
+  std::ostream& out_;
+};
+
 // The command line has no event loop.
 class NoEvents : public EventPump {
  public:
@@ -117,10 +143,12 @@ class SignalHost : public RunHost {
 // and no event loop.
 class RequestPlatform {
  public:
+  // `output`: where the page goes, when not to the system's page output.
   RequestPlatform(const CommandLineSystem& system, std::ostream& err, bool showProgress,
-                  std::function<bool()> viewPage)
+                  std::function<bool()> viewPage, PageOutput* output = nullptr)
       : RequestPlatform(system, err, showProgress, std::move(viewPage),
-                        system.errorTerminalColumns ? system.errorTerminalColumns() : std::nullopt) {}
+                        system.errorTerminalColumns ? system.errorTerminalColumns() : std::nullopt,
+                        output != nullptr ? *output : system.output) {}
   RequestPlatform(const RequestPlatform&) = delete;
   RequestPlatform& operator=(const RequestPlatform&) = delete;
 
@@ -130,11 +158,11 @@ class RequestPlatform {
 
  private:
   RequestPlatform(const CommandLineSystem& system, std::ostream& err, bool showProgress,
-                  std::function<bool()> viewPage, std::optional<std::size_t> columns)
+                  std::function<bool()> viewPage, std::optional<std::size_t> columns, PageOutput& output)
       : progress(err, showProgress && columns.has_value(), columns.value_or(80)),
         files_(system.files, progress),
         dialogs_(err, progress, std::move(viewPage)),
-        services_{files_, system.output, system.store, dialogs_, system.shell, system.clock, events_} {}
+        services_{files_, output, system.store, dialogs_, system.shell, system.clock, events_} {}
 
   CountingFiles files_;
   StandardErrorDialogs dialogs_;
@@ -191,6 +219,19 @@ int ListFolders(const CommandLineRequest& request, const CommandLineSystem& syst
   return ExitWritten;
 }
 
+constexpr std::string_view StandardOutputName = "-";
+
+// Where --output's FILE is: a bare name in the current folder, as the checks put it.
+std::string OutputPath(const std::string& fileName, const std::string& currentFolder) {
+  const bool bare = fileName.find_first_of(std::string("/") + PathSeparator) == std::string::npos;
+  return bare ? JoinPath(currentFolder, fileName) : fileName;
+}
+
+// A folder (not a file) of that name exists.
+bool IsFolder(Files& files, const std::string& path) {
+  return files.EntryExists(path) && !files.FileExists(path);
+}
+
 int StatusOf(CreateOutcome outcome) {
   switch (outcome) {
     case CreateOutcome::Written:
@@ -209,10 +250,15 @@ int StatusOf(CreateOutcome outcome) {
 // stops the run at its next folder (or, once writing has begun, after the
 // page is complete) and decides the status.
 int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSystem& system,
-                          std::ostream& err) {
+                          std::ostream& out, std::ostream& err) {
   const Interruption interruption;
-  RequestPlatform platform(system, err, !request.quiet,
-                           [&] { return request.openPage && interruption.Signal() == 0; });
+  // "-o -": the page on standard output, and nothing else there.
+  const bool toStandardOutput = request.fileName == StandardOutputName;
+  StreamOutput standardOutput(out);
+  RequestPlatform platform(
+      system, err, !request.quiet,
+      [&] { return request.openPage && !toStandardOutput && interruption.Signal() == 0; },
+      toStandardOutput ? &standardOutput : nullptr);
   const Platform& services = platform;
 
   const auto listed = ListFavourites(request, services, err);
@@ -226,6 +272,16 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
     return ExitRefused;
   }
 
+  if (toStandardOutput) {
+    // The checks of a file name are for files: one in the current folder stands in.
+    choices.fileName = JoinPath(system.currentFolder, "standard-output.htm");
+  } else if (request.fileName &&
+             IsFolder(services.files, OutputPath(*request.fileName, system.currentFolder))) {
+    err << UsageErrorText({OptionName(OptionId::Output) + ": '" + *request.fileName + "' is a folder"})
+        << std::flush;
+    return ExitRefused;
+  }
+
   UnaskedAnswerer answerer(system.currentFolder);
   const CreateDecision decision = CheckCreateCommand(services.files, choices, answerer, request.format);
   if (decision.outcome != CreateDecision::Outcome::Accepted) {
@@ -234,7 +290,7 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
   }
   if (request.save && interruption.Signal() == 0) {
     PageOptions kept = decision.choices;
-    if (!RowOf(request.format).fileNameStored) kept.fileName = storedFileName;
+    if (!RowOf(request.format).fileNameStored || toStandardOutput) kept.fileName = storedFileName;
     if (const auto failure = SaveChoices(services.store, kept)) {
       err << ChoicesNotStoredText(*failure) << std::flush;
     }
@@ -255,7 +311,8 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
   platform.progress.Clear();
   if (const int signal = interruption.Signal()) return ExitForSignal(signal);
   if (outcome != CreateOutcome::Written) return StatusOf(outcome);
-  if (!request.quiet) err << WroteText(report.counts, decision.choices.fileName) << std::flush;
+  if (!request.quiet && !toStandardOutput)
+    err << WroteText(report.counts, decision.choices.fileName) << std::flush;
   return leftOut ? ExitLeftOut : ExitWritten;
 }
 
@@ -324,7 +381,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, con
     case CommandLineMode::Create:
       break;
   }
-  return CreateFromCommandLine(request, system, err);
+  if (request.fileName == StandardOutputName) UseBinaryStandardOutput();
+  return CreateFromCommandLine(request, system, out, err);
 }
 
 std::optional<int> RunNativeCommandLine(const std::vector<std::string>& arguments, SettingsStore& store,

@@ -23,6 +23,10 @@ extern const char* const InterruptedStatusHelp;
 // terminal (a file, a pipe, the journal).
 std::optional<std::size_t> ErrorTerminalColumns();
 
+// Standard output takes bytes as they are (on Windows, no CR added before
+// each LF), for a page written there with its own CR LF line ends.
+void UseBinaryStandardOutput();
+
 // While one lives, SIGINT, SIGTERM and SIGHUP (on Windows the console's
 // Ctrl+C, Ctrl+Break and close events) no longer end the program: the first
 // of them to come is kept, for a run to stop at its next folder.

@@ -23,6 +23,8 @@ std::optional<std::size_t> ErrorTerminalColumns() {
   return size.ws_col;
 }
 
+void UseBinaryStandardOutput() {}
+
 namespace {
 
 constexpr std::array<int, 3> Watched = {SIGINT, SIGTERM, SIGHUP};

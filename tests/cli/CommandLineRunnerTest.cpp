@@ -81,6 +81,33 @@ TEST_F(CommandLineRunnerTest, AWrittenFileIsSaidWithItsLinksAndFolders) {
   }
 }
 
+// "-o -": the page's bytes on standard output and nothing else, no file, no
+// closing line; the stored file name stays.
+TEST_F(CommandLineRunnerTest, ADashWritesThePageToStandardOutput) {
+  const Answer answer = RunAsTyped({"--create", "-o", "-", "--save", "--title", "Out"});
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_EQ(answer.err, "");
+  EXPECT_TRUE(answer.out.starts_with("<HTML>\r\n\r\n<!-- Page compiled by Linkmere -->\r\n")) << answer.out;
+  EXPECT_TRUE(answer.out.ends_with("</BODY>\r\n\r\n</HTML>")) << answer.out;
+  EXPECT_NE(answer.out.find("<TITLE>Out</TITLE>"), std::string::npos);
+  EXPECT_NE(answer.out.find("http://s/"), std::string::npos);
+  EXPECT_TRUE(NamesIn(pages.Path()).empty());
+  EXPECT_EQ(platform.store["Defaults"]["Title"], "Out");
+  EXPECT_EQ(platform.store["Defaults"].count("File Name"), 1u);
+  EXPECT_EQ(platform.store["Defaults"]["File Name"].find("standard-output"), std::string::npos);
+}
+
+// A folder given as the page is refused by name, with nothing written beside it.
+TEST_F(CommandLineRunnerTest, AnExistingFolderAsThePageIsRefused) {
+  const std::string folder = pages.MakeFolder("site");
+  for (const std::string& given : {folder, std::string("site")}) {
+    const Answer answer = RunAsTyped({"--create", "-o", given});
+    EXPECT_EQ(answer.status, 2);
+    EXPECT_TRUE(answer.err.starts_with(Name + "--output: '" + given + "' is a folder\n")) << answer.err;
+    EXPECT_EQ(NamesIn(pages.Path()), std::vector<std::string>{"site"});
+  }
+}
+
 TEST_F(CommandLineRunnerTest, ChoicesThatCannotBeStoredAreSaidAndThePageIsStillWritten) {
   platform.storeFails = true;
   const Answer answer = Run({"--save"});
