@@ -1,7 +1,10 @@
 #include "cli/CommandLineRunner.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <variant>
@@ -108,6 +111,49 @@ class StreamOutput : public PageOutput {
   }
 
   std::ostream& out_;
+};
+
+// The page written straight into an existing device or named pipe: nothing
+// is created beside it, and nothing replaced.
+class DeviceOutput : public PageOutput {
+ public:
+  explicit DeviceOutput(std::string path) : path_(std::move(path)) {}
+  ~DeviceOutput() override { DiscardOutput(); }
+  DeviceOutput(const DeviceOutput&) = delete;
+  DeviceOutput& operator=(const DeviceOutput&) = delete;
+
+  void OpenOutput(const std::string&) override {
+    DiscardOutput();
+    file_ = std::fopen(path_.c_str(), "wb");
+    if (file_ == nullptr) Fail(errno);
+  }
+  void WriteOutput(std::string_view text) override {
+    if (file_ == nullptr) Fail(EBADF);
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) Fail(errno);
+  }
+  // A device that takes nothing (a full disk, say) says so only when the data is flushed.
+  void CloseOutput() override {
+    if (file_ == nullptr) Fail(EBADF);
+    const bool flushed = std::fflush(file_) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!flushed) Fail(flushError);
+    if (!closed) Fail(errno);
+  }
+  void ReplaceWithOutput() override {}
+  void DiscardOutput() noexcept override {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+  }
+
+ private:
+  [[noreturn]] void Fail(int error) const {
+    throw PlatformError(std::string(std::strerror(error)) + ": " + path_);
+  }
+
+  std::string path_;
+  std::FILE* file_ = nullptr;
 };
 
 // The command line has no event loop.
@@ -252,13 +298,20 @@ int StatusOf(CreateOutcome outcome) {
 int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSystem& system,
                           std::ostream& out, std::ostream& err) {
   const Interruption interruption;
-  // "-o -": the page on standard output, and nothing else there.
+  // "-o -": the page on standard output, and nothing else there. An
+  // existing device or pipe is written as it is.
   const bool toStandardOutput = request.fileName == StandardOutputName;
+  const std::string outputPath = request.fileName ? OutputPath(*request.fileName, system.currentFolder) : "";
+  const bool toDevice = !toStandardOutput && request.fileName && IsDeviceOrPipe(outputPath);
+  const bool toStream = toStandardOutput || toDevice;
   StreamOutput standardOutput(out);
+  DeviceOutput device(outputPath);
+  PageOutput* output = toStandardOutput ? static_cast<PageOutput*>(&standardOutput)
+                       : toDevice       ? &device
+                                        : nullptr;
   RequestPlatform platform(
       system, err, !request.quiet,
-      [&] { return request.openPage && !toStandardOutput && interruption.Signal() == 0; },
-      toStandardOutput ? &standardOutput : nullptr);
+      [&] { return request.openPage && !toStream && interruption.Signal() == 0; }, output);
   const Platform& services = platform;
 
   const auto listed = ListFavourites(request, services, err);
@@ -272,11 +325,10 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
     return ExitRefused;
   }
 
-  if (toStandardOutput) {
+  if (toStream) {
     // The checks of a file name are for files: one in the current folder stands in.
     choices.fileName = JoinPath(system.currentFolder, "standard-output.htm");
-  } else if (request.fileName &&
-             IsFolder(services.files, OutputPath(*request.fileName, system.currentFolder))) {
+  } else if (request.fileName && IsFolder(services.files, outputPath)) {
     err << UsageErrorText({OptionName(OptionId::Output) + ": '" + *request.fileName + "' is a folder"})
         << std::flush;
     return ExitRefused;
@@ -290,7 +342,7 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
   }
   if (request.save && interruption.Signal() == 0) {
     PageOptions kept = decision.choices;
-    if (!RowOf(request.format).fileNameStored || toStandardOutput) kept.fileName = storedFileName;
+    if (!RowOf(request.format).fileNameStored || toStream) kept.fileName = storedFileName;
     if (const auto failure = SaveChoices(services.store, kept)) {
       err << ChoicesNotStoredText(*failure) << std::flush;
     }
@@ -311,8 +363,9 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
   platform.progress.Clear();
   if (const int signal = interruption.Signal()) return ExitForSignal(signal);
   if (outcome != CreateOutcome::Written) return StatusOf(outcome);
-  if (!request.quiet && !toStandardOutput)
-    err << WroteText(report.counts, decision.choices.fileName) << std::flush;
+  if (!request.quiet && !toStandardOutput) {
+    err << WroteText(report.counts, toDevice ? outputPath : decision.choices.fileName) << std::flush;
+  }
   return leftOut ? ExitLeftOut : ExitWritten;
 }
 

@@ -23,6 +23,9 @@ const char* const InterruptedStatusHelp =
     " 128+N  if interrupted: 130 by Ctrl+C (SIGINT), 149 by Ctrl+Break (SIGBREAK),\n"
     "        143 when the console is closed or the user logs off (SIGTERM).\n";
 
+// Windows' devices (NUL, CON) are names, not files of the tree: none is told apart here.
+bool IsDeviceOrPipe(const std::string&) { return false; }
+
 void UseBinaryStandardOutput() {
   std::fflush(stdout);
   ::_setmode(::_fileno(stdout), _O_BINARY);
