@@ -345,6 +345,8 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
     if (!RowOf(request.format).fileNameStored || toStream) kept.fileName = storedFileName;
     if (const auto failure = SaveChoices(services.store, kept)) {
       err << ChoicesNotStoredText(*failure) << std::flush;
+    } else if (const auto setAside = services.store.LastSetAside()) {
+      err << SettingsSetAsideText(*setAside) << std::flush;
     }
   }
 

@@ -167,6 +167,11 @@ std::string LeftOutText(const std::string& failure) {
   return std::string(CommandName) + ": left out: " + failure + "\n";
 }
 
+std::string SettingsSetAsideText(const StoreSetAside& setAside) {
+  return Concatenated({CommandName, ": the settings file could not be read cleanly; it was kept as ",
+                       setAside.damaged, ", and the choices were stored in a new ", setAside.fresh, "\n"});
+}
+
 std::string ChoicesNotStoredText(const std::string& reason) {
   return std::string(CommandName) + ": the choices were not stored (" + reason + ")\n";
 }

@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "generator/CountingWriter.h"
+#include "platform/SettingsStore.h"
 
 namespace linkmere {
 
@@ -37,6 +38,10 @@ std::string WroteText(const DocumentCounts& counts, const std::string& fileName)
 // Said for each folder or shortcut that --keep-going leaves out; `failure`
 // is the system's reason with the path.
 std::string LeftOutText(const std::string& failure);
+
+// Said when --save found the settings file damaged and kept it aside before
+// storing the choices in a new one; names both files.
+std::string SettingsSetAsideText(const StoreSetAside& setAside);
 
 // Said when --save could not store the choices; `reason` is the system's.
 std::string ChoicesNotStoredText(const std::string& reason);

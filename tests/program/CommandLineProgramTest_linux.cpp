@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -176,6 +177,24 @@ TEST_F(CommandLineProgram, SaveMakesTheChoicesTheWindows) {
   EXPECT_EQ(ChoicesTheWindowLoads(), expected);
   EXPECT_EQ(ReadFileBytes(StoreFile()).find("favourites-ascii"), std::string::npos);
   EXPECT_EQ(NamesIn(pages.Path()), std::vector<std::string>{"Saved.htm"});
+}
+
+// A settings file that cannot be read cleanly is kept aside, and --save says
+// so, naming both files.
+TEST_F(CommandLineProgram, SaveOverADamagedSettingsFileNamesBothFiles) {
+  const std::string garbage(
+      "\x7F"
+      "ELF\0\0\xFF\xFE garbage",
+      17);
+  std::ofstream(StoreFile(), std::ios::binary | std::ios::trunc) << garbage;
+  const ProgramAnswer answer = Create({"--save", "--title", "Kept"});
+  EXPECT_EQ(answer.status, 0);
+  const std::string said = "linkmere: the settings file could not be read cleanly; it was kept as " +
+                           StoreFile() + ".damaged, and the choices were stored in a new " + StoreFile() +
+                           "\n";
+  EXPECT_TRUE(answer.err.starts_with(said)) << answer.err;
+  EXPECT_EQ(ReadFileBytes(StoreFile() + ".damaged"), garbage);
+  EXPECT_NE(ReadFileBytes(StoreFile()).find("Title=Kept"), std::string::npos);
 }
 
 // A bookmark file goes where it is told; with --save the other choices are

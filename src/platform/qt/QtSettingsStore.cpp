@@ -114,6 +114,7 @@ std::unique_ptr<QSettings> QtSettingsStore::OpenReadableStore() const {
 // so, and the save goes into a fresh file: otherwise no choice would ever be
 // kept again. A file that cannot be read at all is left alone, unwritten.
 std::unique_ptr<QSettings> QtSettingsStore::OpenStoreForSaving() const {
+  lastSetAside_.reset();
   auto store = OpenStore();
   switch (ConditionOf(*store)) {
     case Condition::Readable:
@@ -132,6 +133,7 @@ std::unique_ptr<QSettings> QtSettingsStore::OpenStoreForSaving() const {
   if (!QFile::rename(file, aside)) {
     throw PlatformError("The damaged settings file could not be moved aside: " + file.toStdString());
   }
+  lastSetAside_ = StoreSetAside{aside.toStdString(), file.toStdString()};
   store = OpenStore();
   if (ConditionOf(*store) != Condition::Readable) ThrowStoreError("The settings could not be saved", *store);
   return store;
