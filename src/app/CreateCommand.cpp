@@ -1,5 +1,6 @@
 #include "app/CreateCommand.h"
 
+#include "settings/Choices.h"
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
 
@@ -142,7 +143,9 @@ std::optional<std::string> AskingAnswerer::FolderForBareName() {
                                        std::string(CrLf) + "Do you want to use the " + AppTitle + " folder?",
                                    MessageIcon::Question, MessageButtons::YesNo);
   if (answer != MessageAnswer::Yes) return std::nullopt;
-  return platform_.shell.ProgramFolder();
+  // The folder the default page uses: an installed program's own folder
+  // cannot take a page, or is a system folder that should not.
+  return DefaultPageFolder(platform_);
 }
 
 bool AskingAnswerer::MayReplace(const std::string&) {

@@ -22,8 +22,8 @@ class CreateAnswerer {
   virtual bool MayReplace(const std::string& fileName) = 0;
 };
 
-// The window's way: both questions put to the user in message boxes, the
-// program's own folder offered for a bare name.
+// The window's way: both questions put to the user in message boxes; a bare
+// name, when the user agrees, goes where the default page goes.
 class AskingAnswerer : public CreateAnswerer {
  public:
   explicit AskingAnswerer(const Platform& platform) : platform_(platform) {}

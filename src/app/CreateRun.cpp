@@ -8,6 +8,7 @@
 #include "app/Documents.h"
 #include "generator/BookmarkWalk.h"
 #include "generator/FavouritesWalk.h"
+#include "platform/PlatformError.h"
 #include "shared/ErrorDescription.h"
 #include "shared/Text.h"
 
@@ -26,12 +27,14 @@ using WalkMaker = std::function<std::unique_ptr<SectionWalk>(FavouritesWriter& w
 class CreateRun {
  public:
   CreateRun(const Platform& platform, RunHost& host, const WalkMaker& makeWalk, const PageOptions& options,
-            OutputFormat format)
+            OutputFormat format, RunReport* report)
       : platform_(platform),
         host_(host),
         options_(options),
-        writer_(MakeWriter(format, options, platform.files)),
-        walk_(makeWalk(*writer_)) {}
+        report_(report),
+        documentWriter_(MakeWriter(format, options, platform.files)),
+        writer_(*documentWriter_),
+        walk_(makeWalk(writer_)) {}
 
   CreateOutcome Run();
 
@@ -54,7 +57,9 @@ class CreateRun {
   const Platform& platform_;
   RunHost& host_;
   const PageOptions& options_;
-  std::unique_ptr<FavouritesWriter> writer_;
+  RunReport* const report_;
+  std::unique_ptr<FavouritesWriter> documentWriter_;
+  CountingWriter writer_;
   std::unique_ptr<SectionWalk> walk_;
   bool cancelled_ = false;
 };
@@ -68,7 +73,7 @@ CreateOutcome CreateRun::Run() {
   bool nothingFound = false;
   if (!Attempt([&] {
         host_.ShowCurrentFolder({});
-        nothingFound = writer_->IsEmpty();
+        nothingFound = writer_.IsEmpty();
       })) {
     return CreateOutcome::Failed;
   }
@@ -78,10 +83,11 @@ CreateOutcome CreateRun::Run() {
   }
 
   std::string page;
-  if (!Attempt([&] { page = writer_->Finish(options_.pageTitle, platform_.clock.CurrentMoment()); })) {
+  if (!Attempt([&] { page = writer_.Finish(options_.pageTitle, platform_.clock.CurrentMoment()); })) {
     return CreateOutcome::Failed;
   }
   if (!Attempt([&] { host_.SetCancelEnabled(false); }) || !WritePage(page)) return CreateOutcome::Failed;
+  if (report_ != nullptr) report_->counts = writer_.Counts();
   if (OfferToView()) Restore();
   return CreateOutcome::Written;
 }
@@ -182,12 +188,19 @@ bool CreateRun::Attempt(Unit&& unit) {
 }
 
 // A unit that writes a section: a retry drops what the failed attempt wrote.
+// A caller that keeps going has a section that cannot be read left out.
 template <typename Unit>
 bool CreateRun::AttemptSection(Unit&& unit) {
-  const std::size_t sectionStart = writer_->Mark();
+  const std::size_t sectionStart = writer_.Mark();
   return Attempt([&] {
-    writer_->DropSince(sectionStart);
-    unit();
+    writer_.DropSince(sectionStart);
+    try {
+      unit();
+    } catch (const PlatformError& failure) {
+      if (report_ == nullptr || !report_->leaveOut) throw;
+      writer_.DropSince(sectionStart);
+      report_->leaveOut(ErrorDescription(failure));
+    }
   });
 }
 
@@ -212,19 +225,21 @@ bool CreateRun::Restore() {
 }  // namespace
 
 CreateOutcome RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
-                        const PageOptions& options, OutputFormat format) {
+                        const PageOptions& options, OutputFormat format, RunReport* report) {
   const WalkMaker makeWalk = [&](FavouritesWriter& writer) {
-    return std::make_unique<FavouritesWalk>(platform.files, host, options, favouritesRoot, writer);
+    auto walk = std::make_unique<FavouritesWalk>(platform.files, host, options, favouritesRoot, writer);
+    if (report != nullptr && report->leaveOut) walk->KeepGoing(report->leaveOut);
+    return walk;
   };
-  return CreateRun(platform, host, makeWalk, options, format).Run();
+  return CreateRun(platform, host, makeWalk, options, format, report).Run();
 }
 
 CreateOutcome RunCreate(const Platform& platform, RunHost& host, const BookmarkTree& bookmarks,
-                        const PageOptions& options, OutputFormat format) {
+                        const PageOptions& options, OutputFormat format, RunReport* report) {
   const WalkMaker makeWalk = [&](FavouritesWriter& writer) {
     return std::make_unique<BookmarkWalk>(bookmarks, host, options, writer);
   };
-  return CreateRun(platform, host, makeWalk, options, format).Run();
+  return CreateRun(platform, host, makeWalk, options, format, report).Run();
 }
 
 }  // namespace linkmere

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/OutputFormat.h"
 #include "generator/BookmarkTree.h"
+#include "generator/CountingWriter.h"
 #include "platform/Platform.h"
 #include "shared/PageOptions.h"
 #include "shared/RunHost.h"
@@ -18,17 +20,29 @@ enum class CreateOutcome {
   Cancelled,     // Cancel stopped the walk; nothing was written
 };
 
+// What a run can also do and tell for a caller that asks (the command line).
+struct RunReport {
+  // When set, a folder or shortcut that cannot be read is left out and told
+  // here with the system's reason, and the run goes on: for a caller that
+  // can offer no Retry. Failures of anything else still offer Retry or Cancel.
+  std::function<void(const std::string& failure)> leaveOut;
+  // What the document holds, once it has been written.
+  DocumentCounts counts;
+};
+
 // Creates one favourites page (or, in another format, a bookmark file) from choices the Create command has
 // accepted: walks the root and the ticked folders into the page, honours Cancel, writes the page over the old
 // one only when it is complete, and offers to open it. Every failure offers Retry or Cancel; the host is back
 // in its editing state when this returns. Cancel is tested after each section; once writing has begun it is
 // disabled and the page is completed.
 CreateOutcome RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
-                        const PageOptions& options, OutputFormat format = OutputFormat::Page);
+                        const PageOptions& options, OutputFormat format = OutputFormat::Page,
+                        RunReport* report = nullptr);
 
 // The same run over a browser's bookmarks: their top-level folders are the
 // choices' folders.
 CreateOutcome RunCreate(const Platform& platform, RunHost& host, const BookmarkTree& bookmarks,
-                        const PageOptions& options, OutputFormat format = OutputFormat::Page);
+                        const PageOptions& options, OutputFormat format = OutputFormat::Page,
+                        RunReport* report = nullptr);
 
 }  // namespace linkmere

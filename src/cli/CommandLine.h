@@ -18,6 +18,7 @@ inline constexpr int ExitFailed = 1;  // nothing written
 // A usage error, an input refused as the window refuses it, or no favourites folder.
 inline constexpr int ExitRefused = 2;
 inline constexpr int ExitNothingMatched = 3;  // no page written
+inline constexpr int ExitLeftOut = 4;         // written without some folders or files (--keep-going)
 constexpr int ExitForSignal(int signalNumber) { return 128 + signalNumber; }
 
 // What the command line asks for.
@@ -56,6 +57,7 @@ struct CommandLineRequest {
   std::optional<bool> showUrls;
   bool openPage = false;
   bool quiet = false;
+  bool keepGoing = false;  // never stored
   bool save = false;
   OutputFormat format = OutputFormat::Page;  // never stored
 

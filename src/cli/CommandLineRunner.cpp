@@ -1,7 +1,10 @@
 #include "cli/CommandLineRunner.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <variant>
@@ -85,6 +88,75 @@ class StandardErrorDialogs : public Dialogs {
   std::function<bool()> viewPage_;
 };
 
+// The page on standard output as it is written: there is no temporary file,
+// and nothing to replace.
+class StreamOutput : public PageOutput {
+ public:
+  explicit StreamOutput(std::ostream& out) : out_(out) {}
+
+  void OpenOutput(const std::string&) override {}
+  void WriteOutput(std::string_view text) override {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    Require();
+  }
+  void CloseOutput() override {
+    out_.flush();
+    Require();
+  }
+  void ReplaceWithOutput() override {}
+  void DiscardOutput() noexcept override {}
+
+ private:
+  void Require() const {
+    if (!out_) throw PlatformError("The page could not be written to standard output");
+  }
+
+  std::ostream& out_;
+};
+
+// The page written straight into an existing device or named pipe: nothing
+// is created beside it, and nothing replaced.
+class DeviceOutput : public PageOutput {
+ public:
+  explicit DeviceOutput(std::string path) : path_(std::move(path)) {}
+  ~DeviceOutput() override { DiscardOutput(); }
+  DeviceOutput(const DeviceOutput&) = delete;
+  DeviceOutput& operator=(const DeviceOutput&) = delete;
+
+  void OpenOutput(const std::string&) override {
+    DiscardOutput();
+    file_ = std::fopen(path_.c_str(), "wb");
+    if (file_ == nullptr) Fail(errno);
+  }
+  void WriteOutput(std::string_view text) override {
+    if (file_ == nullptr) Fail(EBADF);
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) Fail(errno);
+  }
+  // A device that takes nothing (a full disk, say) says so only when the data is flushed.
+  void CloseOutput() override {
+    if (file_ == nullptr) Fail(EBADF);
+    const bool flushed = std::fflush(file_) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!flushed) Fail(flushError);
+    if (!closed) Fail(errno);
+  }
+  void ReplaceWithOutput() override {}
+  void DiscardOutput() noexcept override {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+  }
+
+ private:
+  [[noreturn]] void Fail(int error) const {
+    throw PlatformError(std::string(std::strerror(error)) + ": " + path_);
+  }
+
+  std::string path_;
+  std::FILE* file_ = nullptr;
+};
+
 // The command line has no event loop.
 class NoEvents : public EventPump {
  public:
@@ -118,10 +190,12 @@ class SignalHost : public RunHost {
 // and no event loop.
 class RequestPlatform {
  public:
+  // `output`: where the page goes, when not to the system's page output.
   RequestPlatform(const CommandLineSystem& system, std::ostream& err, bool showProgress,
-                  std::function<bool()> viewPage)
+                  std::function<bool()> viewPage, PageOutput* output = nullptr)
       : RequestPlatform(system, err, showProgress, std::move(viewPage),
-                        system.errorTerminalColumns ? system.errorTerminalColumns() : std::nullopt) {}
+                        system.errorTerminalColumns ? system.errorTerminalColumns() : std::nullopt,
+                        output != nullptr ? *output : system.output) {}
   RequestPlatform(const RequestPlatform&) = delete;
   RequestPlatform& operator=(const RequestPlatform&) = delete;
 
@@ -131,11 +205,11 @@ class RequestPlatform {
 
  private:
   RequestPlatform(const CommandLineSystem& system, std::ostream& err, bool showProgress,
-                  std::function<bool()> viewPage, std::optional<std::size_t> columns)
+                  std::function<bool()> viewPage, std::optional<std::size_t> columns, PageOutput& output)
       : progress(err, showProgress && columns.has_value(), columns.value_or(80)),
         files_(system.files, progress),
         dialogs_(err, progress, std::move(viewPage)),
-        services_{files_, system.output, system.store, dialogs_, system.shell, system.clock, events_} {}
+        services_{files_, output, system.store, dialogs_, system.shell, system.clock, events_} {}
 
   CountingFiles files_;
   StandardErrorDialogs dialogs_;
@@ -222,6 +296,19 @@ int ListSources(const CommandLineSystem& system, std::ostream& out) {
   return ExitWritten;
 }
 
+constexpr std::string_view StandardOutputName = "-";
+
+// Where --output's FILE is: a bare name in the current folder, as the checks put it.
+std::string OutputPath(const std::string& fileName, const std::string& currentFolder) {
+  const bool bare = fileName.find_first_of(std::string("/") + PathSeparator) == std::string::npos;
+  return bare ? JoinPath(currentFolder, fileName) : fileName;
+}
+
+// A folder (not a file) of that name exists.
+bool IsFolder(Files& files, const std::string& path) {
+  return files.EntryExists(path) && !files.FileExists(path);
+}
+
 int StatusOf(CreateOutcome outcome) {
   switch (outcome) {
     case CreateOutcome::Written:
@@ -240,10 +327,22 @@ int StatusOf(CreateOutcome outcome) {
 // stops the run at its next folder (or, once writing has begun, after the
 // page is complete) and decides the status.
 int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSystem& system,
-                          std::ostream& err) {
+                          std::ostream& out, std::ostream& err) {
   const Interruption interruption;
-  RequestPlatform platform(system, err, !request.quiet,
-                           [&] { return request.openPage && interruption.Signal() == 0; });
+  // "-o -": the page on standard output, and nothing else there. An
+  // existing device or pipe is written as it is.
+  const bool toStandardOutput = request.fileName == StandardOutputName;
+  const std::string outputPath = request.fileName ? OutputPath(*request.fileName, system.currentFolder) : "";
+  const bool toDevice = !toStandardOutput && request.fileName && IsDeviceOrPipe(outputPath);
+  const bool toStream = toStandardOutput || toDevice;
+  StreamOutput standardOutput(out);
+  DeviceOutput device(outputPath);
+  PageOutput* output = toStandardOutput ? static_cast<PageOutput*>(&standardOutput)
+                       : toDevice       ? &device
+                                        : nullptr;
+  RequestPlatform platform(
+      system, err, !request.quiet,
+      [&] { return request.openPage && !toStream && interruption.Signal() == 0; }, output);
   const Platform& services = platform;
 
   const auto listed = ListFavourites(request, system, services, err);
@@ -265,6 +364,15 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
     return ExitRefused;
   }
 
+  if (toStream) {
+    // The checks of a file name are for files: one in the current folder stands in.
+    choices.fileName = JoinPath(system.currentFolder, "standard-output.htm");
+  } else if (request.fileName && IsFolder(services.files, outputPath)) {
+    err << UsageErrorText({OptionName(OptionId::Output) + ": '" + *request.fileName + "' is a folder"})
+        << std::flush;
+    return ExitRefused;
+  }
+
   UnaskedAnswerer answerer(system.currentFolder);
   const CreateDecision decision = CheckCreateCommand(services.files, choices, answerer, request.format);
   if (decision.outcome != CreateDecision::Outcome::Accepted) {
@@ -273,20 +381,35 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
   }
   if (request.save && interruption.Signal() == 0) {
     PageOptions kept = decision.choices;
-    if (!RowOf(request.format).fileNameStored) kept.fileName = storedFileName;
+    if (!RowOf(request.format).fileNameStored || toStream) kept.fileName = storedFileName;
     if (const auto failure = SaveChoices(services.store, kept)) {
       err << ChoicesNotStoredText(*failure) << std::flush;
+    } else if (const auto setAside = services.store.LastSetAside()) {
+      err << SettingsSetAsideText(*setAside) << std::flush;
     }
   }
 
   SignalHost host(platform.progress, interruption);
+  RunReport report;
+  bool leftOut = false;
+  if (request.keepGoing) {
+    report.leaveOut = [&](const std::string& failure) {
+      platform.progress.Clear();
+      err << LeftOutText(failure) << std::flush;
+      leftOut = true;
+    };
+  }
   const CreateOutcome outcome =
       favourites.bookmarks
-          ? RunCreate(services, host, *favourites.bookmarks, decision.choices, request.format)
-          : RunCreate(services, host, favourites.root, decision.choices, request.format);
+          ? RunCreate(services, host, *favourites.bookmarks, decision.choices, request.format, &report)
+          : RunCreate(services, host, favourites.root, decision.choices, request.format, &report);
   platform.progress.Clear();
   if (const int signal = interruption.Signal()) return ExitForSignal(signal);
-  return StatusOf(outcome);
+  if (outcome != CreateOutcome::Written) return StatusOf(outcome);
+  if (!request.quiet && !toStandardOutput) {
+    err << WroteText(report.counts, toDevice ? outputPath : decision.choices.fileName) << std::flush;
+  }
+  return leftOut ? ExitLeftOut : ExitWritten;
 }
 
 bool Named(const std::vector<std::string>& names, const std::string& name) {
@@ -356,7 +479,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, con
     case CommandLineMode::Create:
       break;
   }
-  return CreateFromCommandLine(request, system, err);
+  if (request.fileName == StandardOutputName) UseBinaryStandardOutput();
+  return CreateFromCommandLine(request, system, out, err);
 }
 
 std::optional<int> RunNativeCommandLine(const std::vector<std::string>& arguments, SettingsStore& store,

@@ -20,7 +20,8 @@ constexpr const char* ExitStatusHelp =
     " 1  if the page could not be written (nothing was written),\n"
     " 2  if the command line is wrong, an input is refused, or there is no\n"
     "    favourites folder,\n"
-    " 3  if nothing matched (no page was written),\n";
+    " 3  if nothing matched (no page was written),\n"
+    " 4  if the page was written without some folders or files (--keep-going),\n";
 
 // The option's names start in column 2 (a long name alone in column 6), its
 // description in column 26, on the next line when the names reach that far;
@@ -163,6 +164,21 @@ std::string NoFavouritesFolderText() {
   const OptionRow& favourites = OptionOf(OptionId::Favourites);
   return Concatenated({CommandName, ": no favourites folder was found (", FavouritesNotFoundReason,
                        "); give it with ", favourites.longName, " ", favourites.argument, "\n"});
+}
+
+// Plain digits whatever the locale: to_string uses none.
+std::string WroteText(const DocumentCounts& counts, const std::string& fileName) {
+  return Concatenated({CommandName, ": wrote ", std::to_string(counts.links), " links in ",
+                       std::to_string(counts.folders), " folders to ", fileName, "\n"});
+}
+
+std::string LeftOutText(const std::string& failure) {
+  return std::string(CommandName) + ": left out: " + failure + "\n";
+}
+
+std::string SettingsSetAsideText(const StoreSetAside& setAside) {
+  return Concatenated({CommandName, ": the settings file could not be read cleanly; it was kept as ",
+                       setAside.damaged, ", and the choices were stored in a new ", setAside.fresh, "\n"});
 }
 
 std::string ChoicesNotStoredText(const std::string& reason) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "cli/CommandLine.h"
+#include "generator/CountingWriter.h"
+#include "platform/SettingsStore.h"
 
 namespace linkmere {
 
@@ -28,6 +30,18 @@ std::string MessageText(const std::string& text);
 
 // Said when the system has no favourites folder and none was given.
 std::string NoFavouritesFolderText();
+
+// Said once a page (of any format) is written to a file: "linkmere: wrote
+// 1234 links in 12 folders to /home/ann/page.htm".
+std::string WroteText(const DocumentCounts& counts, const std::string& fileName);
+
+// Said for each folder or shortcut that --keep-going leaves out; `failure`
+// is the system's reason with the path.
+std::string LeftOutText(const std::string& failure);
+
+// Said when --save found the settings file damaged and kept it aside before
+// storing the choices in a new one; names both files.
+std::string SettingsSetAsideText(const StoreSetAside& setAside);
 
 // Said when --save could not store the choices; `reason` is the system's.
 std::string ChoicesNotStoredText(const std::string& reason);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace linkmere {
 
@@ -22,6 +23,14 @@ extern const char* const InterruptedStatusHelp;
 // when the terminal does not tell; nothing when standard error is no
 // terminal (a file, a pipe, the journal).
 std::optional<std::size_t> ErrorTerminalColumns();
+
+// Whether `path` is an existing device or named pipe, which a page is
+// written into as it is (no temporary file beside it, no ".htm" added).
+bool IsDeviceOrPipe(const std::string& path);
+
+// Standard output takes bytes as they are (on Windows, no CR added before
+// each LF), for a page written there with its own CR LF line ends.
+void UseBinaryStandardOutput();
 
 // While one lives, SIGINT, SIGTERM and SIGHUP (on Windows the console's
 // Ctrl+C, Ctrl+Break and close events) no longer end the program: the first

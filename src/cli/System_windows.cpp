@@ -1,9 +1,13 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 
 #include "cli/System.h"
 #include "platform/native/Win32_windows.h"
+// After <windows.h>:
+#include <fcntl.h>
+#include <io.h>
 
 namespace linkmere {
 
@@ -18,6 +22,14 @@ const char* const FavouritesNotFoundReason = "Windows names none for this user";
 const char* const InterruptedStatusHelp =
     " 128+N  if interrupted: 130 by Ctrl+C (SIGINT), 149 by Ctrl+Break (SIGBREAK),\n"
     "        143 when the console is closed or the user logs off (SIGTERM).\n";
+
+// Windows' devices (NUL, CON) are names, not files of the tree: none is told apart here.
+bool IsDeviceOrPipe(const std::string&) { return false; }
+
+void UseBinaryStandardOutput() {
+  std::fflush(stdout);
+  ::_setmode(::_fileno(stdout), _O_BINARY);
+}
 
 // A console draws the progress line only where it takes the terminal's
 // sequences, which older consoles print as they are: there it counts as no

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "shared/ErrorDescription.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -87,12 +88,16 @@ bool FavouritesWalk::WalkSubfolder(const std::string& subfolder) {
   const std::size_t parentProgressLength = progressText_.size();
   progressText_ += PathSeparator;
   progressText_ += name;
+  bool entered = false;
+  try {
+    // The look-ahead has most often examined the subfolder already.
+    entered = Enter(subfolder, readAhead_.NextSubfolderIdentity());
+  } catch (const std::exception& failure) {
+    if (!LeftOut(failure)) throw;
+  }
   bool yielded = false;
-  // The look-ahead has most often examined the subfolder already.
-  if (Enter(subfolder, readAhead_.NextSubfolderIdentity())) {
-    writer_.BeginSubfolder(name, ModifiedIfWanted(subfolder));
-    yielded = WalkEntered(readAhead_.NextSubfolderListing(walkPath_));
-    writer_.EndSubfolder(yielded);
+  if (entered) {
+    yielded = WalkEnteredSubfolder(name, subfolder);
   } else {
     readAhead_.SkipSubfolder();
   }
@@ -100,10 +105,34 @@ bool FavouritesWalk::WalkSubfolder(const std::string& subfolder) {
   return yielded;
 }
 
+// A subfolder that cannot be listed leaves no trace when it is left out.
+bool FavouritesWalk::WalkEnteredSubfolder(std::string_view name, const std::string& subfolder) {
+  writer_.BeginSubfolder(name, ModifiedIfWanted(subfolder));
+  FolderListing listing;
+  try {
+    listing = readAhead_.NextSubfolderListing(walkPath_);
+  } catch (const std::exception& failure) {
+    if (!LeftOut(failure)) throw;
+    walkPath_.pop_back();
+    writer_.EndSubfolder(false);
+    return false;
+  }
+  const bool yielded = WalkEntered(listing);
+  writer_.EndSubfolder(yielded);
+  return yielded;
+}
+
+bool FavouritesWalk::LeftOut(const std::exception& failure) {
+  if (!leaveOut_) return false;
+  leaveOut_(ErrorDescription(failure));
+  return true;
+}
+
 bool FavouritesWalk::AddLinks(const std::vector<std::string>& shortcutFiles) {
   bool added = false;
   for (const std::string& fileName : shortcutFiles) {
     const ShortcutRead read = readAhead_.NextShortcut();
+    if (read.failure && leaveOut_) leaveOut_(*read.failure);
     if (read.address.empty()) continue;
     writer_.AddLink(LinkName(fileName), read.address, read.modified);
     added = true;

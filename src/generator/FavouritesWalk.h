@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,12 +36,24 @@ class FavouritesWalk : public SectionWalk {
   // subfolders. Reports nothing once Cancel has been requested.
   void WalkFolderSection(const std::string& folderName) override;
 
+  // From now on a subfolder or shortcut file that cannot be read is left
+  // out, told to `leaveOut` with the system's reason and its path, and the
+  // walk goes on. Without it a subfolder that cannot be read fails the
+  // section, and a shortcut that cannot be read has no link, silently. The
+  // failure of a top-level folder itself is still the section's.
+  void KeepGoing(std::function<void(const std::string& failure)> leaveOut) {
+    leaveOut_ = std::move(leaveOut);
+  }
+
  private:
   // `identified`: the folder's identity when it is known already.
   bool Enter(const std::string& folder, std::optional<FolderIdentity> identified = std::nullopt);
   bool WalkEntered(const FolderListing& listing);
   bool AddLinks(const std::vector<std::string>& shortcutFiles);
   bool WalkSubfolder(const std::string& subfolder);
+  bool WalkEnteredSubfolder(std::string_view name, const std::string& subfolder);
+  // True when the failure is left out (keeping going); false when it fails the section.
+  bool LeftOut(const std::exception& failure);
   bool IsOnWalkPath(const FolderIdentity& identity) const;
   std::optional<UnixSeconds> ModifiedIfWanted(const std::string& path);
 
@@ -57,6 +71,7 @@ class FavouritesWalk : public SectionWalk {
   // current folder's path below the favourites folder, shown as progress.
   std::vector<FolderIdentity> walkPath_;
   std::string progressText_;
+  std::function<void(const std::string&)> leaveOut_;
 };
 
 }  // namespace linkmere

@@ -1,5 +1,6 @@
 #include "generator/PageWriter.h"
 
+#include "generator/PageText.h"
 #include "shared/AppIdentity.h"
 #include "shared/MomentText.h"
 #include "shared/Text.h"
@@ -8,7 +9,8 @@ namespace linkmere {
 
 namespace {
 
-std::string PageHead(std::string_view pageTitle) {
+std::string PageHead(std::string_view typedTitle) {
+  const std::string pageTitle = PageText(typedTitle);
   std::string head = "<HTML>\r\n\r\n<!-- Page compiled by ";
   head += AppTitle;
   head += " -->\r\n<!-- Download ";
@@ -66,7 +68,7 @@ std::string TargetAttribute(const PageOptions& options) {
   const std::optional<std::string> frame = TargetFrame(options);
   if (!frame) return {};
   std::string attribute = " TARGET=\"";
-  AppendEscapedMarkup(attribute, *frame);
+  AppendPageName(attribute, *frame);
   attribute += '"';
   return attribute;
 }
@@ -83,7 +85,7 @@ void PageWriter::BeginRootSection() {
 void PageWriter::BeginFolderSection(std::string_view name, std::optional<UnixSeconds>) {
   sectionStart_ = body_.size();
   body_ += "<H3>";
-  AppendEscapedMarkup(body_, name);
+  AppendPageName(body_, name);
   body_ += "</H3>\r\n<P><UL>\r\n";
 }
 
@@ -101,7 +103,7 @@ void PageWriter::BeginSubfolder(std::string_view name, std::optional<UnixSeconds
   OpenItem();
   AppendIndent(depth);
   body_ += "<LI><B>";
-  AppendEscapedMarkup(body_, name);
+  AppendPageName(body_, name);
   body_ += "</B>\r\n";
   AppendIndent(depth);
   body_ += "<UL>\r\n";
@@ -117,15 +119,19 @@ void PageWriter::AddLink(std::string_view name, std::string_view address, std::o
   AppendIndent(OpenItemCount() + 1);
   body_ += "<LI>";
   if (showUrls_) {
-    AppendEscapedMarkup(body_, name);
+    AppendPageName(body_, name);
     body_ += " - ";
   }
   body_ += "<A HREF=\"";
-  AppendEscapedMarkup(body_, address);
+  AppendPageAddress(body_, address);
   body_ += '"';
   body_ += targetAttribute_;
   body_ += '>';
-  AppendEscapedMarkup(body_, showUrls_ ? address : name);
+  if (showUrls_) {
+    AppendPageAddress(body_, address);
+  } else {
+    AppendPageName(body_, name);
+  }
   body_ += "</A></LI>\r\n";
 }
 

@@ -198,7 +198,9 @@ void ReadAhead::PerformReading(Task& task) {
     path.assign(task.path).append(names.substr(0, nameLength));
     names.remove_prefix(nameLength + 1);
     ShortcutRead& read = task.reads.emplace_back();
-    read.address = ReadShortcut(files_, path, linkTypes_);
+    ShortcutReading reading = ReadShortcutFile(files_, path, linkTypes_);
+    read.address = std::move(reading.address);
+    read.failure = std::move(reading.failure);
     if (wantsDates_ && !read.address.empty()) read.modified = files_.ModificationTime(path);
   }
 }

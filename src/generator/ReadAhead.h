@@ -23,6 +23,7 @@ namespace linkmere {
 struct ShortcutRead {
   std::string address;                  // empty: no link
   std::optional<UnixSeconds> modified;  // for a link, when dates are wanted
+  std::optional<std::string> failure;   // the file could not be read: why
 };
 
 // Lists folders and reads shortcut files ahead of a walk, on as many threads

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <utility>
 
+#include "generator/DecodedAddress.h"
+#include "shared/ErrorDescription.h"
 #include "shared/Text.h"
+#include "shared/Utf16.h"
 
 namespace linkmere {
 
@@ -60,6 +65,9 @@ class Lines {
   std::size_t lineFeed_;
 };
 
+// A value ends at its first NUL, as Windows' own reading of such files has it.
+std::string_view UpToNul(std::string_view value) { return value.substr(0, value.find('\0')); }
+
 // "[name]", spaces around it allowed; false when the line is no section header.
 bool IsSectionHeader(std::string_view line, std::string_view& name) {
   const std::string_view trimmed = TrimmedSpaces(line);
@@ -73,7 +81,7 @@ bool IsUrlLine(std::string_view line, std::string_view& value) {
   const auto equals = line.find('=');
   if (equals == std::string_view::npos) return false;
   if (!EqualsIgnoringAsciiCase(TrimmedSpaces(line.substr(0, equals)), "url")) return false;
-  value = TrimmedSpaces(line.substr(equals + 1));
+  value = TrimmedSpaces(UpToNul(line.substr(equals + 1)));
   return true;
 }
 
@@ -127,7 +135,7 @@ std::string FindShortcutAddress(Files& files, std::string_view contents) {
   const UrlLines lines = FindUrlLines(contents);
   if (lines.foundWide && !lines.wide.empty() && lines.WideDiffers()) {
     if (const auto decoded = files.DecodeUtf7(lines.wide)) {
-      std::string address = TrimSpaces(*decoded);
+      std::string address = TrimSpaces(UpToNul(*decoded));
       // UTF-7 can spell a line end, which no line of the file can hold, and
       // an address is one line: such a value is not taken.
       if (!address.empty() && address.find_first_of("\r\n") == std::string::npos) return address;
@@ -149,20 +157,32 @@ LinkType ClassifyAddress(std::string_view address) {
   return UnclaimedLinkType();
 }
 
-std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {
+ShortcutReading ReadShortcutFile(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {
   std::string address;
   try {
-    const FileStart start = files.ReadFileStart(path, ShortcutReadLimit);
+    FileStart start = files.ReadFileStart(path, ShortcutReadLimit);
+    const std::optional<Utf16ByteOrder> wide = Utf16ByteOrderMark(start.bytes);
+    if (wide) {
+      // As UTF-8, in place of the bytes read, and no longer than they may be.
+      Utf16Decoded decoded = DecodeUtf16(std::string_view(start.bytes).substr(2), *wide, ShortcutReadLimit);
+      start = FileStart{std::move(decoded.utf8), start.cut || decoded.cut};
+    }
     std::string_view text = start.bytes;
     // A line that runs to the cut is not whole, and neither would its address
     // be: the text ends with the last line end (nothing when there is none).
     if (start.cut) text = text.substr(0, text.find_last_of("\r\n") + 1);
     address = FindShortcutAddress(files, text);
-  } catch (const std::exception&) {
-    return {};  // a shortcut that cannot be read simply has no link
+    if (wide) address = DecodedAddressAsSystemText(address);
+  } catch (const std::exception& failure) {
+    return {{}, ErrorDescription(failure)};
   }
   if (address.empty() || !linkTypes.Includes(ClassifyAddress(address))) return {};
-  return address;
+  return {std::move(address), std::nullopt};
+}
+
+// A shortcut that cannot be read simply has no link.
+std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {
+  return ReadShortcutFile(files, path, linkTypes).address;
 }
 
 }  // namespace linkmere

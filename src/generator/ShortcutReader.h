@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,16 @@ namespace linkmere {
 // How much of a shortcut file is read: far more than any real shortcut holds
 // (a few KiB), but a bound on what one odd file in the favourites may cost.
 inline constexpr std::size_t ShortcutReadLimit = 4 * 1024 * 1024;
+
+// What reading one shortcut file came to.
+struct ShortcutReading {
+  std::string address;                 // empty: no link
+  std::optional<std::string> failure;  // the file could not be read: the system's reason with its path
+};
+
+// The shortcut at `path` as ReadShortcut reads it, telling a file that could
+// not be read from one with no link of an included type.
+ShortcutReading ReadShortcutFile(Files& files, const std::string& path, const LinkTypeSet& linkTypes);
 
 // The address of the Internet shortcut at `path` when it is of a type in
 // `linkTypes`; empty text when it has none, is of another type, or the file

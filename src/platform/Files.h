@@ -2,13 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/PlatformError.h"
+#include "shared/PathText.h"
+#include "shared/Text.h"
 
 namespace linkmere {
 
@@ -30,6 +34,23 @@ struct FileStart {
 struct FolderListing {
   std::vector<std::string> shortcutFiles;
   std::vector<std::string> subfolders;
+};
+
+// A folder held open, so that what lies in it is reached relative to it and
+// no path handed to the system grows with the depth of the tree. Each
+// system's files make their own; this one only remembers the path.
+class OpenedFolder {
+ public:
+  explicit OpenedFolder(std::string path) : path_(std::move(path)) {}
+  virtual ~OpenedFolder() = default;
+  OpenedFolder(const OpenedFolder&) = delete;
+  OpenedFolder& operator=(const OpenedFolder&) = delete;
+
+  // The folder's full path: for messages, and the listing's subfolders.
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
 };
 
 // Reading the favourites tree and testing names. Text is the system's own
@@ -71,11 +92,33 @@ class Files {
   // text at all; on Windows converted from the ANSI code page.
   virtual std::string SystemTextAsUtf8(std::string_view text) = 0;
 
+  // Relative reading: a folder opened once, then its subfolders and files
+  // reached from it. Each call fails (and may be made from the reading
+  // threads) as its counterpart by path above does. These first forms go by
+  // the paths; a system that can open relative to a folder does so.
+  virtual std::unique_ptr<OpenedFolder> OpenFolder(const std::string& folder) {
+    IdentifyFolder(folder);  // fails with the system's reason for what is not there
+    if (FileExists(folder)) throw PlatformError("Not a directory: " + ShownPath(folder));
+    return std::make_unique<OpenedFolder>(folder);
+  }
+  virtual std::unique_ptr<OpenedFolder> OpenSubfolder(const OpenedFolder& parent, std::string_view name) {
+    return OpenFolder(JoinedPath(parent, name));
+  }
+  virtual FolderListing ListOpenedFolder(const OpenedFolder& folder) { return ListFolder(folder.Path()); }
+  virtual FileStart ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
+    return ReadFileStart(JoinedPath(folder, name), limit);
+  }
+
   // How many threads of its own a walk may read the favourites with, ahead
   // of it: ListFolder, IdentifyFolder, ReadFileStart, ModificationTime and
   // DecodeUtf7 are then called from that many threads at once. None: every
   // call comes from the caller's own thread.
   virtual std::size_t ReadingThreads() const { return 0; }
+
+ protected:
+  static std::string JoinedPath(const OpenedFolder& folder, std::string_view name) {
+    return JoinPath(folder.Path(), name);
+  }
 };
 
 }  // namespace linkmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ struct StoreUpdate {
   std::vector<StoredValue> values;
 };
 
+// A store file that could not be read cleanly, kept under another name by a
+// save that then started a fresh one.
+struct StoreSetAside {
+  std::string damaged;  // where the old file is now
+  std::string fresh;    // the store's own file, written afresh
+};
+
 // The current user's settings store of this program, in sections of keys
 // with text values.
 class SettingsStore {
@@ -35,6 +43,9 @@ class SettingsStore {
   // Carries out the whole update with one write of the store. Throws when it
   // fails; then none of it is kept.
   virtual void StoreSave(const StoreUpdate& update) = 0;
+  // What the last save set aside before it wrote; nothing when it found the
+  // store readable (or keeps no files).
+  virtual std::optional<StoreSetAside> LastSetAside() const { return std::nullopt; }
 };
 
 }  // namespace linkmere

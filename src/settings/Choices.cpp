@@ -21,16 +21,8 @@ constexpr const char* DefaultPageName = "Favourites.htm";
 
 const char* YesNo(bool flag) { return flag ? "y" : "n"; }
 
-// The page goes beside the program only when the program lies in the user's
-// home folder and the user may create files there (a copy built or unpacked
-// at home); an installed program never writes beside itself, even for a user
-// who may (root). Otherwise the page goes into the home folder.
 std::string DefaultFileName(const Platform& platform) {
-  const std::string programFolder = platform.shell.ProgramFolder();
-  const std::string home = platform.shell.HomeFolder();
-  const bool besideProgram =
-      IsWithinFolder(programFolder, home) && platform.files.CanCreateFilesIn(programFolder);
-  return JoinPath(besideProgram ? programFolder : home, DefaultPageName);
+  return JoinPath(DefaultPageFolder(platform), DefaultPageName);
 }
 
 // An optional sign, digits with at most one "." among them, and an optional
@@ -136,6 +128,14 @@ const std::vector<Setting>& Settings() {
 }
 
 }  // namespace
+
+std::string DefaultPageFolder(const Platform& platform) {
+  const std::string programFolder = platform.shell.ProgramFolder();
+  const std::string home = platform.shell.HomeFolder();
+  const bool besideProgram =
+      IsWithinFolder(programFolder, home) && platform.files.CanCreateFilesIn(programFolder);
+  return besideProgram ? programFolder : home;
+}
 
 PageOptions LoadChoices(const Platform& platform) {
   PageOptions options;

@@ -12,6 +12,13 @@ namespace linkmere {
 // settings store, with the defaults of a first start. Never throws.
 PageOptions LoadChoices(const Platform& platform);
 
+// The folder a page goes into when the user names none: the program's own
+// folder only when it lies in the user's home and the user may create files
+// there (a copy built or unpacked at home); otherwise the home folder. An
+// installed program never writes beside itself, even for a user who may
+// (root). Never throws.
+std::string DefaultPageFolder(const Platform& platform);
+
 // Whether the favourites folder of that name was ticked when the program
 // last closed; a folder never stored is ticked. Never throws.
 bool IsFolderSelected(SettingsStore& store, const std::string& name);

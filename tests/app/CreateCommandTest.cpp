@@ -22,8 +22,9 @@ const std::string AskProgramFolder =
 const std::string AskOverwrite = "The specified file name is already in use.\r\nDo you want to overwrite it?";
 
 // The inputs of one press of Create and what the checks make of them. In the
-// texts, {P} stands for the program's folder and {D} for an existing folder
-// for pages; "/" is written with the system's separator.
+// texts, {P} stands for the program's folder (in the user's home) and {D}
+// for an existing folder for pages; "/" is written with the system's
+// separator.
 struct CreateCase {
   const char* what;
   std::string fileName;
@@ -172,6 +173,7 @@ TEST(CreateCommand, EachCheckRefusesNormalisesOrSettlesTheInputs) {
     SCOPED_TRACE(row.what);
     FakePlatform platform;
     platform.programFolder = programFolder;
+    platform.homeFolder = folders.Path();
     for (const MessageAnswer answer : row.answers) platform.dialogs.Answer(answer);
     PageOptions choices;
     choices.linkTypes.included = {!row.noTypes, !row.noTypes, false, !row.noTypes};
@@ -192,6 +194,35 @@ TEST(CreateCommand, EachCheckRefusesNormalisesOrSettlesTheInputs) {
     EXPECT_EQ(decision.choices.targetFrame, row.namedFrame);
     EXPECT_EQ(platform.dialogs.MessageTexts(), row.questions);
     EXPECT_TRUE(platform.dialogs.AllAnswered());
+  }
+}
+
+// Yes to the program's folder means the folder the default page goes into:
+// an installed program's folder takes no page, nor one the user may not
+// create files in, so the page goes into the home folder. The question stays.
+TEST(CreateCommand, ABareNameGoesWhereTheDefaultPageGoes) {
+  TempFolder home;
+  const std::string ownCopy = home.MakeFolder("linkmere");
+  const std::string missing = home / "gone";
+  const TempFolder installed;
+  const struct {
+    std::string programFolder;
+    std::string folder;
+  } cases[] = {{ownCopy, ownCopy}, {installed.Path(), home.Path()}, {missing, home.Path()}};
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    platform.homeFolder = home.Path();
+    platform.programFolder = c.programFolder;
+    platform.dialogs.Answer(MessageAnswer::Yes);
+    AskingAnswerer answerer(platform);
+    PageOptions choices;
+    choices.linkTypes.included = {true, false, false, false};
+    choices.pageTitle = "Links";
+    choices.fileName = "links";
+    const CreateDecision decision = CheckCreateCommand(platform, choices, answerer);
+    EXPECT_EQ(decision.outcome, Outcome::Accepted) << c.programFolder;
+    EXPECT_EQ(decision.choices.fileName, JoinPath(c.folder, "links.htm")) << c.programFolder;
+    EXPECT_EQ(platform.dialogs.MessageTexts(), std::vector<std::string>{AskProgramFolder});
   }
 }
 

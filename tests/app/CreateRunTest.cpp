@@ -208,6 +208,41 @@ TEST_F(CreateRunTest, CancelAfterAFailureWritesNothingAndKeepsTheOldPage) {
   EXPECT_EQ(platform.dialogs.Messages().size(), 3u);
 }
 
+// For a caller that keeps going: a top-level folder, a subfolder and a
+// shortcut that cannot be read are left out and told, the rest is written
+// without a question about them, and the counts are of the page written.
+TEST_F(CreateRunTest, KeepingGoingLeavesOutWhatCannotBeReadAndWritesTheRest) {
+  options.folders.insert(options.folders.begin(), {"Gone", true});
+  const std::string unreadable = favourites / NativePath("Zoo/z.url");
+  const std::string sport = favourites / NativePath("News/Sport");
+  platform.beforeFileOperation = [&](const std::string& operation, const std::string& path) {
+    if ((operation == "ReadFileStart" && path == unreadable) ||
+        (operation == "ListSubfolders" && path == sport)) {
+      FakePlatform::Fail("Permission denied", path);
+    }
+  };
+  RunReport report;
+  std::vector<std::string> leftOut;
+  report.leaveOut = [&](const std::string& failure) { leftOut.push_back(failure); };
+  platform.dialogs.Answer(MessageAnswer::No);
+  EXPECT_EQ(RunCreate(platform, host, favourites.Path(), options, OutputFormat::Page, &report),
+            CreateOutcome::Written);
+  ASSERT_EQ(leftOut.size(), 3u);
+  EXPECT_EQ(PathOfFailure(leftOut[0]), favourites / "Gone");
+  EXPECT_EQ(leftOut[1], "Permission denied: " + sport);
+  EXPECT_EQ(leftOut[2], "Permission denied: " + unreadable);
+  EXPECT_EQ(platform.dialogs.MessageTexts(), std::vector<std::string>{CreatedAskToView});
+  EXPECT_EQ(ReadFileBytes(options.fileName), ExpectedPage("<P><UL> <LI><A HREF=\"http://r/\">R</A></LI>\r\n"
+                                                          "</UL></P>\r\n\r\n"
+                                                          "<H3>Arts</H3>\r\n<P><UL>\r\n"
+                                                          " <LI><A HREF=\"http://a/\">a</A></LI>\r\n"
+                                                          "</UL></P>\r\n\r\n"
+                                                          "<H3>News</H3>\r\n<P><UL>\r\n"
+                                                          " <LI><A HREF=\"http://n/\">n</A></LI>\r\n"
+                                                          "</UL></P>\r\n\r\n"));
+  EXPECT_EQ(report.counts, (DocumentCounts{3, 3}));
+}
+
 TEST_F(CreateRunTest, AFolderRemovedBeforeTheRunFailsItsSection) {
   options.folders.push_back({"Gone", true});
   platform.dialogs.Answer(MessageAnswer::Cancel);

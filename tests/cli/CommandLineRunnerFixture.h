@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/CommandLineRunner.h"
+#include "cli/System.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -70,6 +71,13 @@ class CommandLineRunnerTest : public ::testing::Test {
         break;
     }
     return std::string(place.path);
+  }
+
+  // The closing line of a run that wrote `page`: its links and the folders
+  // that show them (the whole tree: 3 and 3).
+  std::string Wrote(int links = 3, int folders = 3) const {
+    return std::string(CommandName) + ": wrote " + std::to_string(links) + " links in " +
+           std::to_string(folders) + " folders to " + page + "\n";
   }
 
   TempFolder favourites;

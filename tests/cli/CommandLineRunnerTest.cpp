@@ -58,9 +58,54 @@ TEST_F(CommandLineRunnerTest, TheBrowserIsStartedOnlyWithOpenAndItsFailureKeepsT
     platform.openFails = c.openFails;
     const Answer answer = Run(c.arguments);
     EXPECT_EQ(answer.status, 0);
-    EXPECT_EQ(answer.err, c.err);
+    EXPECT_EQ(answer.err, c.err + Wrote());
     EXPECT_EQ(platform.opened, c.opened);
     EXPECT_FALSE(ReadFileBytes(page).empty());
+  }
+}
+
+// One line on standard error for every format, none with --quiet.
+TEST_F(CommandLineRunnerTest, AWrittenFileIsSaidWithItsLinksAndFolders) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{}, Wrote()},
+      {{"--no-subfolders"}, Wrote(2, 2)},
+      {{"--format", "bookmarks"}, Wrote()},
+      {{"--quiet"}, ""},
+  };
+  for (const auto& c : cases) {
+    const Answer answer = Run(c.arguments);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(answer.err, c.err) << ::testing::PrintToString(c.arguments);
+  }
+}
+
+// "-o -": the page's bytes on standard output and nothing else, no file, no
+// closing line; the stored file name stays.
+TEST_F(CommandLineRunnerTest, ADashWritesThePageToStandardOutput) {
+  const Answer answer = RunAsTyped({"--create", "-o", "-", "--save", "--title", "Out"});
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_EQ(answer.err, "");
+  EXPECT_TRUE(answer.out.starts_with("<HTML>\r\n\r\n<!-- Page compiled by Linkmere -->\r\n")) << answer.out;
+  EXPECT_TRUE(answer.out.ends_with("</BODY>\r\n\r\n</HTML>")) << answer.out;
+  EXPECT_NE(answer.out.find("<TITLE>Out</TITLE>"), std::string::npos);
+  EXPECT_NE(answer.out.find("http://s/"), std::string::npos);
+  EXPECT_TRUE(NamesIn(pages.Path()).empty());
+  EXPECT_EQ(platform.store["Defaults"]["Title"], "Out");
+  EXPECT_EQ(platform.store["Defaults"].count("File Name"), 1u);
+  EXPECT_EQ(platform.store["Defaults"]["File Name"].find("standard-output"), std::string::npos);
+}
+
+// A folder given as the page is refused by name, with nothing written beside it.
+TEST_F(CommandLineRunnerTest, AnExistingFolderAsThePageIsRefused) {
+  const std::string folder = pages.MakeFolder("site");
+  for (const std::string& given : {folder, std::string("site")}) {
+    const Answer answer = RunAsTyped({"--create", "-o", given});
+    EXPECT_EQ(answer.status, 2);
+    EXPECT_TRUE(answer.err.starts_with(Name + "--output: '" + given + "' is a folder\n")) << answer.err;
+    EXPECT_EQ(NamesIn(pages.Path()), std::vector<std::string>{"site"});
   }
 }
 
@@ -68,8 +113,38 @@ TEST_F(CommandLineRunnerTest, ChoicesThatCannotBeStoredAreSaidAndThePageIsStillW
   platform.storeFails = true;
   const Answer answer = Run({"--save"});
   EXPECT_EQ(answer.status, 0);
-  EXPECT_EQ(answer.err, Name + "the choices were not stored (The settings store cannot be written)\n");
+  EXPECT_EQ(answer.err,
+            Name + "the choices were not stored (The settings store cannot be written)\n" + Wrote());
   EXPECT_FALSE(ReadFileBytes(page).empty());
+}
+
+// With nobody to answer Retry: each folder or shortcut that cannot be read
+// is named and left out, the rest written, and the status says so.
+TEST_F(CommandLineRunnerTest, KeepGoingLeavesOutWhatCannotBeReadAndSaysSo) {
+  const std::string sport = favourites / "News/Sport";
+  const std::string homeShortcut = favourites / "Home.url";
+  platform.beforeFileOperation = [&](const std::string& operation, const std::string& path) {
+    if ((operation == "ListSubfolders" && path == sport) ||
+        (operation == "ReadFileStart" && path == homeShortcut)) {
+      FakePlatform::Fail("Permission denied", path);
+    }
+  };
+  const Answer kept = Run({"--keep-going", "--all-folders"});
+  EXPECT_EQ(kept.status, 4);
+  EXPECT_EQ(kept.err, Name + "left out: Permission denied: " + homeShortcut + "\n" + Name +
+                          "left out: Permission denied: " + sport + "\n" + Wrote(1, 1));
+  const std::string written = ReadFileBytes(page);
+  EXPECT_NE(written.find("http://n/"), std::string::npos);
+  EXPECT_EQ(written.find("http://s/"), std::string::npos);
+
+  // Without it the unreadable subfolder fails the run, and the shortcut is silently no link.
+  pages.WriteFile("Favourites.htm", OldPage);
+  const Answer stopped = Run({"--all-folders"});
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_EQ(ReadFileBytes(page), OldPage);
+
+  platform.beforeFileOperation = nullptr;
+  EXPECT_EQ(Run({"--keep-going", "--all-folders"}).status, 0) << "nothing left out";
 }
 
 TEST_F(CommandLineRunnerTest, NoArgumentLeavesEverythingToTheWindow) {

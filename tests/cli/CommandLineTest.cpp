@@ -32,8 +32,8 @@ void PrintTo(const CommandLineRequest& r, std::ostream* out) {
   } else {
     *out << "-";
   }
-  *out << ", addresses " << flag(r.showUrls) << ", open " << r.openPage << ", quiet " << r.quiet << ", save "
-       << r.save << "}";
+  *out << ", addresses " << flag(r.showUrls) << ", open " << r.openPage << ", quiet " << r.quiet
+       << ", keep going " << r.keepGoing << ", save " << r.save << "}";
 }
 
 namespace {
@@ -89,9 +89,9 @@ TEST(ParseCommandLine, ReadsTheModeAndEveryOverride) {
       {{"--help"}, Request(CommandLineMode::Help)},
       // Help wins over options that would otherwise be refused together.
       {{"--title", "T", "--list-folders", "--help", "--version"}, Request(CommandLineMode::Help)},
-      {{"-c", "--favourites=/f", "-o", "p.htm", "--title", "My links", "--folder", "Beta", "--folder=Alpha",
-        "--no-root", "--subfolders", "--types", "ftp,web", "--target", "frame:main", "--show-addresses",
-        "--open", "--quiet", "--save"},
+      {{"-c",         "--favourites=/f",  "-o",        "p.htm",        "--title",      "My links", "--folder",
+        "Beta",       "--folder=Alpha",   "--no-root", "--subfolders", "--types",      "ftp,web",  "--target",
+        "frame:main", "--show-addresses", "--open",    "--quiet",      "--keep-going", "--save"},
        Request(Create,
                [](auto& r) {
                  r.favouritesFolder = "/f";
@@ -103,7 +103,7 @@ TEST(ParseCommandLine, ReadsTheModeAndEveryOverride) {
                  r.linkTypes = Types({LinkType::WebSites, LinkType::FtpSites});
                  r.target = TargetChoice{LinkTarget::NamedFrame, "main"};
                  r.showUrls = true;
-                 r.openPage = r.quiet = r.save = true;
+                 r.openPage = r.quiet = r.keepGoing = r.save = true;
                })},
       {{"-c", "--format", "bookmarks", "-o", "b.html"},
        Request(Create,

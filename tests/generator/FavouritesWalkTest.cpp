@@ -183,6 +183,36 @@ TEST_F(NestedFavourites, AFolderThatCannotBeListedFailsTheWalk) {
   }
 }
 
+// Keeping going, a shortcut or subfolder that cannot be read is named and
+// left out, and the walk goes on with the rest.
+TEST_F(NestedFavourites, KeepingGoingLeavesOutWhatCannotBeReadAndNamesIt) {
+  const std::string unreadable = favourites.WriteShortcut("News/Sport/u.url", "http://u/");
+  const std::string football = favourites / NativePath("News/Sport/Football");
+  const std::string weather = favourites / NativePath("News/Weather");
+  platform.beforeFileOperation = [&](const std::string& operation, const std::string& path) {
+    if (operation == "ReadFileStart" && path == unreadable) FakePlatform::Fail("Permission denied", path);
+    if (operation == "ListShortcutFiles" && path == football) FakePlatform::Fail("Permission denied", path);
+    if (operation == "IdentifyFolder" && path == weather) FakePlatform::Fail("Input/output error", path);
+  };
+  PageWriter writer(options);
+  std::vector<std::string> leftOut;
+  FavouritesWalk walk(platform, host, options, favourites.Path(), writer);
+  walk.KeepGoing([&](const std::string& failure) { leftOut.push_back(failure); });
+  walk.WalkFolderSection("News");
+  EXPECT_EQ(leftOut,
+            (std::vector<std::string>{"Permission denied: " + unreadable, "Permission denied: " + football,
+                                      "Input/output error: " + weather}));
+  EXPECT_EQ(writer.Body(),
+            "<H3>News</H3>\r\n<P><UL>\r\n"
+            " <LI><A HREF=\"http://n/\">n</A></LI>\r\n"
+            " <LI><B>Sport</B>\r\n"
+            " <UL>\r\n"
+            "  <LI><A HREF=\"http://s/\">s</A></LI>\r\n"
+            " </UL></LI>\r\n"
+            "</UL></P>\r\n\r\n");
+  EXPECT_THROW(Walk("News"), PlatformError) << "without keeping going";
+}
+
 TEST_F(NestedFavourites, ReportsFoldersAndLinksToTheWriterInWalkOrder) {
   const std::vector<std::string> expected = {
       "Section(News)",  "Link(n, http://n/)", "Folder(Sport)",   "Link(s, http://s/)", "Folder(Empty)",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generator/ShortcutReader.h"
+#include "shared/Utf16.h"
 #include "support/FakePlatform.h"
 #include "support/SystemDifferences.h"
 #include "support/TempFolder.h"
@@ -58,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"only spaces", "URL=   \r\n", ""},
         AddressCase{"no URL key", "[InternetShortcut]\r\nIconIndex=0\r\n", ""},
         AddressCase{"no equals sign", "URL http://a/\r\n", ""}, AddressCase{"empty file", "", ""},
+        AddressCase{"value ending at a NUL", std::string("URL=http://a/\0b\r\n", 17), "http://a/"},
+        AddressCase{"value ending at a NUL after spaces", std::string("URL= http://a/ \0 b\r\n", 19),
+                    "http://a/"},
+        AddressCase{"value starting with a NUL", std::string("URL=\0http://a/\r\n", 17), ""},
+        AddressCase{"wide value decoding to a NUL",
+                    "URL=http://a/?x\r\n[InternetShortcut.W]\r\nURL=http://a/+AOkAAA-x\r\n",
+                    SystemAddress("http://a/\xC3\xA9")},
         AddressCase{"non-UTF-8 bytes pass unchanged", "URL=http://a/caf\xE9\r\n", "http://a/caf\xE9"},
         AddressCase{"wide section decoded",
                     "URL=http://a/???\r\n[InternetShortcut.W]\r\nURL=http://a/+ZeVnLIqe-\r\n",
@@ -123,6 +131,47 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"utf8-bom.url", "ftp://files.example.net/pub/"},
         SampleCase{"lower-case-key.url", "mailto:someone@example.org"}, SampleCase{"empty-address.url", ""}));
 
+// `text` in UTF-16 with its byte-order mark, as Windows PowerShell writes text files.
+std::string Utf16File(std::u16string_view text, Utf16ByteOrder order) {
+  std::string bytes = order == Utf16ByteOrder::LittleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t unit : text) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    bytes.push_back(order == Utf16ByteOrder::LittleEndian ? low : high);
+    bytes.push_back(order == Utf16ByteOrder::LittleEndian ? high : low);
+  }
+  return bytes;
+}
+
+TEST(ReadShortcut, ReadsUtf16FilesInEitherByteOrder) {
+  const struct {
+    const char* what;
+    std::u16string text;
+    std::string address;
+  } cases[] = {
+      {"ASCII", u"[InternetShortcut]\r\nURL=http://a/\r\nIconIndex=0\r\n", "http://a/"},
+      {"beyond ASCII, a surrogate pair among them", u"URL=http://a/caf\u00E9/\U0001F600\r\n",
+       SystemAddress("http://a/caf\xC3\xA9/\xF0\x9F\x98\x80")},
+      {"a lone surrogate", u"URL=http://a/\xD800x\r\n", SystemAddress("http://a/\xEF\xBF\xBDx")},
+      {"a NUL", std::u16string(u"URL=http://a/\0x\r\n", 17), "http://a/"},
+      {"the wide section", u"URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=http://a/+AOk-\r\n",
+       SystemAddress("http://a/\xC3\xA9")},
+  };
+  TempFolder folder;
+  FakePlatform platform;
+  for (const auto& c : cases) {
+    for (const Utf16ByteOrder order : {Utf16ByteOrder::LittleEndian, Utf16ByteOrder::BigEndian}) {
+      std::string bytes = Utf16File(c.text, order);
+      const std::string path = folder.WriteFile("wide.url", bytes);
+      EXPECT_EQ(ReadShortcut(platform, path, AllTypes()), c.address)
+          << c.what << (order == Utf16ByteOrder::BigEndian ? ", big-endian" : ", little-endian");
+      // With an odd last byte, as a file cut short has.
+      bytes.pop_back();
+      EXPECT_EQ(ReadShortcut(platform, folder.WriteFile("wide.url", bytes), AllTypes()), c.address) << c.what;
+    }
+  }
+}
+
 TEST(ClassifyAddress, ByTheTextBeforeTheFirstColon) {
   const struct {
     const char* address;
@@ -182,6 +231,14 @@ TEST(ReadShortcut, UnreadableFileHasNoLink) {
   };
   EXPECT_EQ(ReadShortcut(platform, path, AllTypes()), "");
   EXPECT_EQ(ReadShortcut(platform, folder / "missing.url", AllTypes()), "");
+
+  // Told apart from a file with no link, for those who ask.
+  EXPECT_EQ(ReadShortcutFile(platform, path, AllTypes()).failure, "Permission denied: " + path);
+  platform.beforeFileOperation = nullptr;
+  EXPECT_EQ(ReadShortcutFile(platform, folder.WriteShortcut("b.url", "mailto:x"), LinkTypeSet{}).failure,
+            std::nullopt);
+  EXPECT_EQ(ReadShortcutFile(platform, folder.WriteShortcut("c.url", "http://c/"), AllTypes()).address,
+            "http://c/");
 }
 
 // A shortcut file larger than the limit: `size` bytes of zeros, sparse so
@@ -223,6 +280,14 @@ TEST(ReadShortcut, ReadsALargeFileOnlyUpToTheLimit) {
        {{0, start}, {limit - 14, "\nURL=http://c/"}},
        "http://c/"},
       {"address past the limit", limit + 1000, {{0, start}, {limit + 10, "\r\nURL=http://late/\r\n"}}, ""},
+      {"UTF-16 address ended within the limit",
+       limit + 1000,
+       {{0, Utf16File(u"URL=h:/\r\n", Utf16ByteOrder::LittleEndian)}},
+       "h:/"},
+      {"UTF-16 address running on past the limit",
+       limit + 1000,
+       {{0, Utf16File(u"URL=h:/", Utf16ByteOrder::LittleEndian)}},
+       ""},
       {"wide address running on past the limit",
        limit + 1000,
        {{0, "URL=http://a/?\r\n[InternetShortcut.W]\r\nURL=http://a/+AOk-"}},

@@ -92,7 +92,7 @@ TEST_F(FirefoxHostileTest, KeepsEveryFolderAndLinkOfTheHostileTreeItCanParse) {
       "2 file <file:///tmp/a%22b'c.txt>",
       "2 ftp <ftp://ftp.example/%3Cpub%3E&>",
       // long: 100,000 characters, past what Firefox keeps of an address.
-      "2 nul <http://nul.example/a%00b>",
+      "2 nul <http://nul.example/a>",
       "2 quote <http://q.example/%22onmouseover=%22document.body.setAttribute('data-pwned',4)%22>",
       "2 tab <http://tab.example/a%09b%09>",
   };

@@ -80,7 +80,7 @@ void HostileFavouritesTest::BuildOddNames() {
           "http://dots.example/");
   AddLink(folder + "Trailing spaces   .url", "http://spaces.example/", "Trailing spaces   ",
           "http://spaces.example/");
-  AddLink(folder + "Caf\xE9 \xFF\xFE.url", "http://cafe.example/", "Caf\xE9 \xFF\xFE",
+  AddLink(folder + "Caf\xE9 \xFF\xFE.url", "http://cafe.example/", "Caf\uFFFD \uFFFD\uFFFD",
           "http://cafe.example/");
 
   const struct {
@@ -92,7 +92,7 @@ void HostileFavouritesTest::BuildOddNames() {
       {"R&D \"quoted\" 'single'", "R&amp;D &quot;quoted&quot; 'single'"},
       {"Dots...", "Dots..."},
       {"Spaces   ", "Spaces   "},
-      {"Caf\xE9\xFF", "Caf\xE9\xFF"},
+      {"Caf\xE9\xFF", "Caf\uFFFD\uFFFD"},
   };
   for (const auto& subfolder : subfolders) {
     const std::string address = "http://sub.example/" + std::to_string(expectedFolders.size());
@@ -118,7 +118,7 @@ void HostileFavouritesTest::BuildOddAddresses() {
           "data", "data:text/html,&lt;script&gt;document.body.setAttribute('data-pwned',8)&lt;/script&gt;");
   AddLink(folder + "tab.url", "http://tab.example/a\tb\t", "tab", "http://tab.example/a\tb\t");
   const std::string withNul("http://nul.example/a\0b", 22);
-  AddLink(folder + "nul.url", withNul, "nul", withNul);
+  AddLink(folder + "nul.url", withNul, "nul", "http://nul.example/a");
   std::string longAddress = "http://long.example/";
   longAddress.resize(100000, 'x');
   AddLink(folder + "long.url", longAddress, "long", longAddress);

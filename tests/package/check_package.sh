@@ -73,7 +73,9 @@ if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFI
   cat "$work/create.err" >&2
   fail "usr/bin/linkmere --create failed with no display"
 fi
-[ -s "$work/create.out" ] || [ -s "$work/create.err" ] && fail "usr/bin/linkmere --create printed: $(cat "$work/create.out" "$work/create.err")"
+[ -s "$work/create.out" ] && fail "usr/bin/linkmere --create printed on standard output: $(cat "$work/create.out")"
+grep -qx "linkmere: wrote [0-9]* links in [0-9]* folders to $home/fav.htm" "$work/create.err" ||
+  fail "usr/bin/linkmere --create did not say what it wrote: $(cat "$work/create.err")"
 [ "$(head -c 6 "$home/fav.htm")" = '<HTML>' ] && [ "$(tail -c 7 "$home/fav.htm")" = '</HTML>' ] ||
   fail "usr/bin/linkmere --create wrote no whole page"
 grep -q '<H3>' "$home/fav.htm" || fail "the page made by usr/bin/linkmere --create has no folder"

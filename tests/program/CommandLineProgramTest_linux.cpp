@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -35,6 +36,12 @@ using testing::TempFolder;
 
 const std::string Favourites = testing::KeptPageFavourites();
 const std::string OldPage = "<HTML>the old page</HTML>";
+
+// Standard error holds nothing but the one line that tells `file` was written.
+bool SaysWritten(const std::string& err, const std::string& file) {
+  static const std::regex written("linkmere: wrote [0-9]+ links in [0-9]+ folders to [^\n]*\n");
+  return std::regex_match(err, written) && err.ends_with(" to " + file + "\n");
+}
 
 // The page with its time and date of creation, which differ from run to
 // run, taken out of the footer; a page without that footer is returned whole.
@@ -98,7 +105,8 @@ TEST_F(CommandLineProgram, TheStoredChoicesMakeTheWindowsPage) {
   const ProgramAnswer answer = Create({});
   EXPECT_EQ(answer.status, 0);
   EXPECT_EQ(answer.out, "");
-  EXPECT_EQ(answer.err, "");  // no progress: standard error is no terminal
+  EXPECT_EQ(answer.err, "linkmere: wrote 9 links in 6 folders to " + stored.fileName +
+                            "\n");  // no progress: standard error is no terminal
   const std::string keptPage = testing::KeptPage();
   ASSERT_FALSE(keptPage.empty());
   EXPECT_EQ(WithoutMoment(ReadFileBytes(stored.fileName)), WithoutMoment(keptPage));
@@ -144,7 +152,7 @@ TEST_F(CommandLineProgram, EachOverrideChangesThatRunOnly) {
     }
     const ProgramAnswer answer = Create(c.arguments);
     EXPECT_EQ(answer.status, 0);
-    EXPECT_EQ(answer.err, "");
+    EXPECT_TRUE(SaysWritten(answer.err, expected.fileName)) << answer.err;
     EXPECT_EQ(WithoutMoment(ReadFileBytes(expected.fileName)), expectedPage);
     std::filesystem::remove(expected.fileName);
   }
@@ -157,7 +165,7 @@ TEST_F(CommandLineProgram, SaveMakesTheChoicesTheWindows) {
       Create({"--save", "-o", "Saved", "--title", " Saved ", "--folder", "Unticked", "--no-subfolders",
               "--types", "web", "--target", "top", "--no-show-addresses"});
   EXPECT_EQ(answer.status, 0);
-  EXPECT_EQ(answer.err, "");
+  EXPECT_TRUE(SaysWritten(answer.err, pages / "Saved.htm")) << answer.err;
   PageOptions expected = stored;
   expected.fileName = pages / "Saved.htm";
   expected.pageTitle = "Saved";
@@ -171,13 +179,31 @@ TEST_F(CommandLineProgram, SaveMakesTheChoicesTheWindows) {
   EXPECT_EQ(NamesIn(pages.Path()), std::vector<std::string>{"Saved.htm"});
 }
 
+// A settings file that cannot be read cleanly is kept aside, and --save says
+// so, naming both files.
+TEST_F(CommandLineProgram, SaveOverADamagedSettingsFileNamesBothFiles) {
+  const std::string garbage(
+      "\x7F"
+      "ELF\0\0\xFF\xFE garbage",
+      17);
+  std::ofstream(StoreFile(), std::ios::binary | std::ios::trunc) << garbage;
+  const ProgramAnswer answer = Create({"--save", "--title", "Kept"});
+  EXPECT_EQ(answer.status, 0);
+  const std::string said = "linkmere: the settings file could not be read cleanly; it was kept as " +
+                           StoreFile() + ".damaged, and the choices were stored in a new " + StoreFile() +
+                           "\n";
+  EXPECT_TRUE(answer.err.starts_with(said)) << answer.err;
+  EXPECT_EQ(ReadFileBytes(StoreFile() + ".damaged"), garbage);
+  EXPECT_NE(ReadFileBytes(StoreFile()).find("Title=Kept"), std::string::npos);
+}
+
 // A bookmark file goes where it is told; with --save the other choices are
 // kept, but never its name (nor the format), so the window's page stays the page.
 TEST_F(CommandLineProgram, ABookmarkFileGoesOnlyWhereItIsToldAndIsNeverStored) {
   const ProgramAnswer answer =
       Create({"--save", "--format", "bookmarks", "-o", "favourites.html", "--title", "Marks"});
   EXPECT_EQ(answer.status, 0);
-  EXPECT_EQ(answer.err, "");
+  EXPECT_TRUE(SaysWritten(answer.err, pages / "favourites.html")) << answer.err;
   const std::string file = ReadFileBytes(pages / "favourites.html");
   EXPECT_TRUE(file.starts_with("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n")) << file.substr(0, 80);
   EXPECT_NE(file.find("<TITLE>Marks</TITLE>"), std::string::npos);
@@ -272,13 +298,16 @@ TEST_F(CommandLineProgram, OpenStartsTheBrowserAndItsFailureKeepsTheStatus) {
   const testing::StandInOpener standIn(opener, testing::StandInOpener::NotingTargetIn(noted));
   ProgramAnswer answer = Create({"--open"});
   EXPECT_EQ(answer.status, 0);
-  EXPECT_EQ(answer.err, "");
+  EXPECT_TRUE(SaysWritten(answer.err, stored.fileName)) << answer.err;
   EXPECT_EQ(ReadFileBytes(noted), stored.fileName);
 
   standIn.Script("exit 3");
   answer = Create({"--open"});
   EXPECT_EQ(answer.status, 0);
-  EXPECT_EQ(answer.err, "linkmere: Sorry, the web browser could not be loaded.\n");
+  const std::string browserFailure = "linkmere: Sorry, the web browser could not be loaded.\n";
+  EXPECT_TRUE(answer.err.starts_with(browserFailure) &&
+              SaysWritten(answer.err.substr(browserFailure.size()), stored.fileName))
+      << answer.err;
 }
 
 // A tree large enough that a signal sent once the program has its handlers
@@ -320,8 +349,11 @@ TEST_F(InterruptedProgram, ProgressShowsOnATerminalUnlessQuiet) {
       program.RunOnTerminal({"--create", "--favourites", Tree(), "--all-folders", "-o", page});
   EXPECT_EQ(answer.status, 0);
   EXPECT_TRUE(answer.out.starts_with("\r0 shortcuts read; reading (Root folder)\x1b[K")) << answer.out;
-  EXPECT_TRUE(answer.out.ends_with("\r\x1b[K")) << answer.out;
-  EXPECT_EQ(answer.out.find('\n'), std::string::npos);
+  // The line is taken away before the closing line, the only one that stays.
+  const auto closing = answer.out.rfind("\r\x1b[K");
+  ASSERT_NE(closing, std::string::npos) << answer.out;
+  EXPECT_EQ(answer.out.substr(0, closing).find('\n'), std::string::npos);
+  EXPECT_TRUE(SaysWritten(ReplaceAll(answer.out.substr(closing + 4), "\r\n", "\n"), page)) << answer.out;
   EXPECT_FALSE(ReadFileBytes(page).empty());
 
   std::filesystem::remove(page);

@@ -187,6 +187,7 @@ TEST_F(CreateCommandTest, WritesBackWhatTheChecksNormalisedAndAsksItsQuestions) 
     folders.WriteFile("pages/notes.txt", "not a folder");
     folders.MakeFolder("pages/my.pages");
     platform.programFolder = folders.MakeFolder("program");
+    platform.homeFolder = folders.Path();  // a copy of the program at home takes pages beside it
     const auto expand = [&](std::string text) {
       text = ReplaceAll(text, "{D}", pagesFolder);
       return ReplaceAll(text, "{P}", platform.programFolder);

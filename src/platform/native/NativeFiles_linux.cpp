@@ -10,6 +10,7 @@
 
 #include "platform/native/FileNames.h"
 #include "platform/native/NativeFiles.h"
+#include "platform/native/PathAt_linux.h"
 #include "platform/native/SystemError_linux.h"
 #include "shared/Text.h"
 
@@ -21,41 +22,95 @@ bool IsHidden(const char* name) { return name[0] == '.'; }
 
 enum class EntryKind { Other, File, Folder };
 
-EntryKind KindOf(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return EntryKind::Other;  // a broken link, say
+// The status of the file or folder at `path`, links followed; false when
+// there is none (a broken link, say), with the reason in errno.
+bool StatusOf(const std::string& path, struct stat& info) {
+  return AtPath(path, [&](int folder, const char* name) { return ::fstatat(folder, name, &info, 0); }) == 0;
+}
+
+EntryKind KindOf(const struct stat& info) {
   if (S_ISREG(info.st_mode)) return EntryKind::File;
   if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
   return EntryKind::Other;
 }
 
+EntryKind KindOf(const std::string& path) {
+  struct stat info {};
+  return StatusOf(path, info) ? KindOf(info) : EntryKind::Other;
+}
+
 // The kind of one directory entry, asking the file system only when the
 // directory itself cannot tell (links, and file systems without types).
-EntryKind KindOf(const std::string& folder, const dirent& entry) {
+EntryKind KindOf(DIR* directory, const dirent& entry) {
   switch (entry.d_type) {
     case DT_REG:
       return EntryKind::File;
     case DT_DIR:
       return EntryKind::Folder;
     case DT_LNK:
-    case DT_UNKNOWN:
-      return KindOf(JoinPath(folder, entry.d_name));
+    case DT_UNKNOWN: {
+      struct stat info {};
+      if (::fstatat(::dirfd(directory), entry.d_name, &info, 0) != 0) return EntryKind::Other;
+      return KindOf(info);
+    }
     default:
       return EntryKind::Other;
   }
 }
 
-// Calls `visit(entry, kind)` for every entry of the folder that is not hidden.
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+// Non-blocking, so that a FIFO put in place of a file cannot stall the run.
+constexpr int FileFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
+// A folder opened by NativeFiles, held by its descriptor.
+class DescriptorFolder : public OpenedFolder {
+ public:
+  explicit DescriptorFolder(const std::string& path) : OpenedFolder(path), folder_(path) { Require(); }
+  DescriptorFolder(const DescriptorFolder& parent, std::string_view name)
+      : OpenedFolder(JoinPath(parent.Path(), name)), folder_(parent.folder_, std::string(name)) {
+    Require();
+  }
+
+  int Descriptor() const { return folder_.Descriptor(); }
+
+ private:
+  void Require() const {
+    if (!folder_.Valid()) ThrowSystemError(errno, Path());
+  }
+
+  OpenFolder folder_;
+};
+
+// The folder for reading its entries, from the descriptor of the folder
+// that holds it (or AT_FDCWD) and its name there; `folder` is its path, for
+// messages.
+DIR* OpenDirectory(int descriptor, const std::string& folder) {
+  if (descriptor < 0) ThrowSystemError(errno, folder);
+  DIR* directory = ::fdopendir(descriptor);
+  if (directory == nullptr) {
+    const int reason = errno;
+    ::close(descriptor);
+    ThrowSystemError(reason, folder);
+  }
+  return directory;
+}
+
+DIR* OpenDirectory(const std::string& folder) {
+  return OpenDirectory(
+      AtPath(folder, [](int parent, const char* name) { return ::openat(parent, name, FolderFlags); }),
+      folder);
+}
+
+// Calls `visit(entry, kind)` for every entry of the folder that is not
+// hidden; `folder` is its path, for messages.
 template <typename Visit>
-void ForEachVisibleEntry(const std::string& folder, Visit visit) {
-  DIR* directory = ::opendir(folder.c_str());
-  if (directory == nullptr) ThrowSystemError(errno, folder);
+void ForEachVisibleEntry(DIR* directory, const std::string& folder, Visit visit) {
   while (true) {
     errno = 0;
     const dirent* entry = ::readdir(directory);
     if (entry == nullptr) break;
     if (IsHidden(entry->d_name)) continue;
-    visit(*entry, KindOf(folder, *entry));
+    visit(*entry, KindOf(directory, *entry));
   }
   const int readError = errno;
   ::closedir(directory);
@@ -64,9 +119,9 @@ void ForEachVisibleEntry(const std::string& folder, Visit visit) {
 
 // A file opened for reading, closed again on every path.
 struct FileForReading {
-  // Non-blocking, so that a FIFO put in place of a file cannot stall the run.
-  explicit FileForReading(const std::string& name)
-      : path(name), descriptor(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+  // From the descriptor that opening it gave (-1 with the reason in errno);
+  // `name` is its path, for messages.
+  FileForReading(int opened, const std::string& name) : path(name), descriptor(opened) {
     if (descriptor < 0) ThrowSystemError(errno, path);
   }
   ~FileForReading() { ::close(descriptor); }
@@ -104,10 +159,12 @@ std::vector<std::string> NativeFiles::ListSubfolders(const std::string& folder) 
   return NativeFiles::ListFolder(folder).subfolders;
 }
 
-FolderListing NativeFiles::ListFolder(const std::string& folder) {
+namespace {
+
+FolderListing ListingOf(DIR* directory, const std::string& folder) {
   FolderListing listing;
   std::vector<std::string> subfolderNames;
-  ForEachVisibleEntry(folder, [&](const dirent& entry, EntryKind kind) {
+  ForEachVisibleEntry(directory, folder, [&](const dirent& entry, EntryKind kind) {
     if (kind == EntryKind::Folder) {
       subfolderNames.emplace_back(entry.d_name);
     } else if (kind == EntryKind::File && HasShortcutExtension(entry.d_name)) {
@@ -120,14 +177,57 @@ FolderListing NativeFiles::ListFolder(const std::string& folder) {
   return listing;
 }
 
+FileStart ReadStart(const FileForReading& file, std::size_t limit);
+
+}  // namespace
+
+FolderListing NativeFiles::ListFolder(const std::string& folder) {
+  return ListingOf(OpenDirectory(folder), folder);
+}
+
+std::unique_ptr<OpenedFolder> NativeFiles::OpenFolder(const std::string& folder) {
+  return std::make_unique<DescriptorFolder>(folder);
+}
+
+std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& parent, std::string_view name) {
+  const auto* held = dynamic_cast<const DescriptorFolder*>(&parent);
+  if (held == nullptr) return Files::OpenSubfolder(parent, name);
+  return std::make_unique<DescriptorFolder>(*held, name);
+}
+
+// The folder is opened afresh for each listing, so that each reads it from its start.
+FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
+  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  if (held == nullptr) return Files::ListOpenedFolder(folder);
+  return ListingOf(OpenDirectory(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()),
+                   folder.Path());
+}
+
+FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
+  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  if (held == nullptr) return Files::ReadFileStartIn(folder, name, limit);
+  const std::string file(name);
+  return ReadStart(
+      FileForReading(::openat(held->Descriptor(), file.c_str(), FileFlags), JoinedPath(folder, name)), limit);
+}
+
 FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) ThrowSystemError(errno, path);
+  if (!StatusOf(path, info)) ThrowSystemError(errno, path);
   return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
 FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit) {
-  const FileForReading file(path);
+  return ReadStart(
+      FileForReading(
+          AtPath(path, [](int folder, const char* name) { return ::openat(folder, name, FileFlags); }), path),
+      limit);
+}
+
+namespace {
+
+FileStart ReadStart(const FileForReading& file, std::size_t limit) {
+  const std::string& path = file.path;
   // One byte past the limit is read to tell whether the file goes on.
   const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
   const auto cutAtLimit = [limit](std::string bytes) {
@@ -160,17 +260,21 @@ FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit)
   return cutAtLimit(std::move(contents));
 }
 
+}  // namespace
+
 bool NativeFiles::FileExists(const std::string& path) { return KindOf(path) == EntryKind::File; }
 
 bool NativeFiles::EntryExists(const std::string& path) { return KindOf(path) != EntryKind::Other; }
 
 bool NativeFiles::CanCreateFilesIn(const std::string& folder) {
-  return KindOf(folder) == EntryKind::Folder && ::access(folder.c_str(), W_OK | X_OK) == 0;
+  return KindOf(folder) == EntryKind::Folder && AtPath(folder, [](int parent, const char* name) {
+                                                  return ::faccessat(parent, name, W_OK | X_OK, 0);
+                                                }) == 0;
 }
 
 std::optional<UnixSeconds> NativeFiles::ModificationTime(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  if (!StatusOf(path, info)) return std::nullopt;
   return static_cast<UnixSeconds>(info.st_mtim.tv_sec);
 }
 

@@ -176,3 +176,24 @@ std::optional<UnixSeconds> NativeFiles::ModificationTime(const std::string& path
 }
 
 }  // namespace linkmere
+
+namespace linkmere {
+
+// Windows reads relative to a folder by its paths, for now.
+std::unique_ptr<OpenedFolder> NativeFiles::OpenFolder(const std::string& folder) {
+  return Files::OpenFolder(folder);
+}
+
+std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& parent, std::string_view name) {
+  return Files::OpenSubfolder(parent, name);
+}
+
+FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
+  return Files::ListOpenedFolder(folder);
+}
+
+FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
+  return Files::ReadFileStartIn(folder, name, limit);
+}
+
+}  // namespace linkmere

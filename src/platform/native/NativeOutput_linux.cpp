@@ -66,6 +66,15 @@ std::string FinalTarget(const std::string& path) {
   }
 }
 
+// A page whose owner has taken away its own write permission (chmod a-w) is
+// one the user wants kept: renaming over it needs only the folder's
+// permission, so the bits are asked here, as writing to it would.
+void RefuseReadOnlyPage(const std::string& destination, const std::string& path) {
+  struct stat old {};
+  if (::stat(destination.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+  if ((old.st_mode & S_IWUSR) == 0) ThrowSystemError(EACCES, path);
+}
+
 // Gives the new page `file` what the old page at `destination` was to its
 // readers: its permission bits, and its group where the user may give it
 // that group. A page that is new keeps the bits a new file gets. Returns
@@ -102,6 +111,7 @@ void NativeOutput::OpenOutput(const std::string& path) {
   auto output = std::make_unique<Output>();
   output->target = path;
   output->destination = FinalTarget(path);
+  RefuseReadOnlyPage(output->destination, path);
   const std::string folder = FolderOf(output->destination);
   for (int attempt = 0; output->file < 0; ++attempt) {
     output->temporary = TemporaryNameIn(folder);

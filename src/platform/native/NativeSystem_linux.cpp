@@ -12,6 +12,7 @@
 #include "platform/native/NativeFiles.h"
 #include "platform/native/NativeShell.h"
 #include "platform/native/Opener_linux.h"
+#include "platform/native/UserFolders_linux.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -54,13 +55,7 @@ std::optional<std::string> NativeFiles::DecodeUtf7(std::string_view encoded) {
   return output;
 }
 
-std::string NativeShell::HomeFolder() {
-  std::string home = EnvironmentText("HOME");
-  if (home.empty()) {
-    if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr) home = user->pw_dir;
-  }
-  return home;
-}
+std::string NativeShell::HomeFolder() { return UserHomeFolder(); }
 
 std::string NativeShell::FavouritesFolder() {
   const std::string home = HomeFolder();

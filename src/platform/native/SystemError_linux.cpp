@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/PlatformError.h"
+#include "shared/PathText.h"
 
 namespace linkmere {
 
@@ -10,7 +11,7 @@ std::string DescribeSystemError(int error, const std::string& path) {
   char buffer[256];
   // The GNU strerror_r: the message may or may not land in the buffer.
   const char* reason = ::strerror_r(error, buffer, sizeof buffer);
-  return std::string(reason) + ": " + path;
+  return std::string(reason) + ": " + ShownPath(path);
 }
 
 void ThrowSystemError(int error, const std::string& path) {

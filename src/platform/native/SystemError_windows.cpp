@@ -2,6 +2,7 @@
 
 #include "platform/PlatformError.h"
 #include "platform/native/Win32_windows.h"
+#include "shared/PathText.h"
 
 namespace linkmere {
 
@@ -23,7 +24,7 @@ std::string DescribeSystemError(unsigned long error, const std::string& path) {
                                         error, 0, buffer, sizeof buffer, nullptr);
   std::string reason = WithoutClosingPunctuation(std::string(buffer, length));
   if (reason.empty()) reason = "Error " + std::to_string(error);
-  return reason + ": " + path;
+  return reason + ": " + ShownPath(path);
 }
 
 void ThrowSystemError(unsigned long error, const std::string& path) {

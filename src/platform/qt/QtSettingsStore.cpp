@@ -63,6 +63,15 @@ QString StorePath(const std::string& section, const std::string& key) {
   return StoreKey(section) + QLatin1Char('/') + StoreKey(key);
 }
 
+// Qt reads a file of binary garbage as far as it goes and reports no error,
+// so its bytes are looked at too. An absent file is as clean as can be.
+bool IsCleanFile(const QFileInfo& file) {
+  QFile reader(file.absoluteFilePath());
+  if (!reader.open(QIODevice::ReadOnly)) return true;  // QSettings itself tells what cannot be read
+  const QByteArray bytes = reader.readAll();
+  return IsCleanStoreText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 }  // namespace
 
 std::unique_ptr<QSettings> QtSettingsStore::OpenStore() const {
@@ -75,7 +84,10 @@ QtSettingsStore::Condition QtSettingsStore::ConditionOf(const QSettings& store) 
   const QFileInfo file(store.fileName());
   switch (store.status()) {
     case QSettings::NoError:
-      return KnownDamagedFiles().Contains(file) ? Condition::Damaged : Condition::Readable;
+      if (KnownDamagedFiles().Contains(file)) return Condition::Damaged;
+      if (IsCleanFile(file)) return Condition::Readable;
+      KnownDamagedFiles().Add(file);
+      return Condition::Damaged;
     case QSettings::FormatError:
       KnownDamagedFiles().Add(file);
       return Condition::Damaged;
@@ -102,6 +114,7 @@ std::unique_ptr<QSettings> QtSettingsStore::OpenReadableStore() const {
 // so, and the save goes into a fresh file: otherwise no choice would ever be
 // kept again. A file that cannot be read at all is left alone, unwritten.
 std::unique_ptr<QSettings> QtSettingsStore::OpenStoreForSaving() const {
+  lastSetAside_.reset();
   auto store = OpenStore();
   switch (ConditionOf(*store)) {
     case Condition::Readable:
@@ -120,6 +133,7 @@ std::unique_ptr<QSettings> QtSettingsStore::OpenStoreForSaving() const {
   if (!QFile::rename(file, aside)) {
     throw PlatformError("The damaged settings file could not be moved aside: " + file.toStdString());
   }
+  lastSetAside_ = StoreSetAside{aside.toStdString(), file.toStdString()};
   store = OpenStore();
   if (ConditionOf(*store) != Condition::Readable) ThrowStoreError("The settings could not be saved", *store);
   return store;

@@ -22,6 +22,7 @@ class QtSettingsStore : public SettingsStore {
   std::string StoreGet(const std::string& section, const std::string& key,
                        const std::string& fallback) override;
   void StoreSave(const StoreUpdate& update) override;
+  std::optional<StoreSetAside> LastSetAside() const override { return lastSetAside_; }
 
  private:
   enum class Condition { Readable, Damaged, Unreadable };
@@ -34,6 +35,7 @@ class QtSettingsStore : public SettingsStore {
   std::unique_ptr<QSettings> OpenStoreForSaving() const;
 
   std::string storeFolder_;
+  mutable std::optional<StoreSetAside> lastSetAside_;
 };
 
 }  // namespace linkmere

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <algorithm>
 
 #include "shared/Text.h"
 #include "shared/Utf8.h"
@@ -38,6 +39,14 @@ QString StoreKey(std::string_view name) {
     }
   }
   return key;
+}
+
+bool IsCleanStoreText(std::string_view bytes) {
+  const auto isControl = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+  };
+  return std::none_of(bytes.begin(), bytes.end(), isControl) && IsUtf8(bytes);
 }
 
 QVariant StoreValue(std::string_view text) {

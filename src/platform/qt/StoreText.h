@@ -14,6 +14,12 @@ namespace linkmere {
 // a key of its own and ordinary names stay readable.
 QString StoreKey(std::string_view name);
 
+// Whether the bytes of a settings file are what the store writes: UTF-8
+// text with no control character but tab and line ends. Anything else (a
+// disk fault, a half-copied or binary file) the store would read only as
+// far as it goes.
+bool IsCleanStoreText(std::string_view bytes);
+
 // Values: UTF-8 text is kept as text; anything else as the bytes themselves.
 QVariant StoreValue(std::string_view text);
 std::string TextOfStoredValue(const QVariant& value);

@@ -1,12 +1,20 @@
+#include <QFile>
+
+#include "platform/PlatformError.h"
+#include "platform/native/UserFolders_linux.h"
 #include "platform/qt/UserStore.h"
+#include "shared/Text.h"
 
 namespace linkmere {
 
-// An organisation with no application part: the file <app>.conf right in the
-// user's configuration folder ($XDG_CONFIG_HOME, by default ~/.config).
+// The file <app>.conf right in the user's configuration folder, named here
+// rather than left to Qt: Qt takes a home of "/" where HOME is unset, while
+// the rest of the program takes the user's home from the password database.
 std::unique_ptr<QSettings> OpenUserStore(const std::string& app) {
-  auto store =
-      std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(app));
+  const std::string folder = UserConfigurationFolder();
+  if (folder.empty()) throw PlatformError("The user has no home folder for the settings");
+  const std::string file = JoinPath(folder, app + ".conf");
+  auto store = std::make_unique<QSettings>(QFile::decodeName(file.c_str()), QSettings::IniFormat);
   store->setFallbacksEnabled(false);
   return store;
 }

@@ -46,22 +46,21 @@ TEST_F(DamagedSettingsTest, ACorruptFile) {
   const struct {
     const char* what;
     std::string contents;
-    bool foundDamaged;  // the store reader reports it; others it reads as it can
   } cases[] = {
-      {"binary bytes", binary, false},
-      {"a section header never closed", "[Defaults\r\nTitle=Half a page\r\nType 2=y\r\n", true},
-      {"text in UTF-16", std::string("\xFF\xFE[\0D\0e\0f\0]\0\r\0\n\0", 16), false},
+      {"binary bytes", binary},
+      {"a section header never closed", "[Defaults\r\nTitle=Half a page\r\nType 2=y\r\n"},
+      {"text in UTF-16", std::string("\xFF\xFE[\0D\0e\0f\0]\0\r\0\n\0", 16)},
+      {"a Latin-1 byte", "[Defaults]\nTitle=Caf\xE9\n"},
+      {"a NUL in the middle", std::string("[Defaults]\nTitle=a\0b\n", 22)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string store = temp.MakeFolder(std::string("store ") + c.what);
     temp.WriteFile(std::string("store ") + c.what + "/Linkmere.conf", c.contents);
     StartWithDefaultsAndClose(store);
-    // A file found damaged is kept aside, and the choices are kept again.
-    if (c.foundDamaged) {
-      EXPECT_EQ(Listing(store), (std::vector<std::string>{"Linkmere.conf", "Linkmere.conf.damaged"}));
-      EXPECT_TRUE(ReadFileBytes(store + "/Linkmere.conf.damaged") == c.contents);
-    }
+    // The file is kept aside, and the choices are kept again.
+    EXPECT_EQ(Listing(store), (std::vector<std::string>{"Linkmere.conf", "Linkmere.conf.damaged"}));
+    EXPECT_TRUE(ReadFileBytes(store + "/Linkmere.conf.damaged") == c.contents);
     EXPECT_NE(ReadFileBytes(store + "/Linkmere.conf").find("Title=My Favourite Links"), std::string::npos);
   }
 }

@@ -1,14 +1,24 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "generator/FavouritesWalk.h"
+#include "generator/PageWriter.h"
 #include "shared/ErrorDescription.h"
+#include "shared/PathText.h"
+#include "support/FakePlatform.h"
 #include "support/FileTimes.h"
+#include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 #include "support/unattended/Unattended.h"
 
@@ -169,6 +179,116 @@ TEST(NativeErrors, DescribeTheReasonAndThePath) {
   } catch (const std::exception& failure) {
     EXPECT_EQ(ErrorDescription(failure), "No such file or directory: " + missing);
   }
+}
+
+// Folders nested so deep that their full path is past the system's limit
+// (PATH_MAX), with a shortcut at the bottom; made and removed one level at a
+// time, relative to the level above, as no full path reaches them.
+class DeepTree : public ::testing::Test {
+ protected:
+  static constexpr int Levels = 20;
+  const std::string name = std::string(250, 'd');
+
+  DeepTree() {
+    int folder = ::open(favourites.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    for (int level = 0; level < Levels; ++level) {
+      EXPECT_EQ(::mkdirat(folder, name.c_str(), 0755), 0);
+      const int next = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY);
+      ::close(folder);
+      folder = next;
+    }
+    const int file = ::openat(folder, "bottom.url", O_WRONLY | O_CREAT, 0644);
+    const std::string shortcut = "[InternetShortcut]\r\nURL=http://bottom.example/\r\n";
+    EXPECT_EQ(::write(file, shortcut.data(), shortcut.size()), static_cast<ssize_t>(shortcut.size()));
+    ::close(file);
+    ::close(folder);
+    for (int level = 0; level < Levels; ++level) bottom += "/" + name;
+  }
+
+  ~DeepTree() override {
+    std::vector<int> folders{::open(favourites.Path().c_str(), O_RDONLY | O_DIRECTORY)};
+    for (int level = 0; level < Levels; ++level) {
+      folders.push_back(::openat(folders.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
+    }
+    ::unlinkat(folders.back(), "bottom.url", 0);
+    for (int level = Levels; level > 0; --level) {
+      ::close(folders[static_cast<std::size_t>(level)]);
+      ::unlinkat(folders[static_cast<std::size_t>(level) - 1], name.c_str(), AT_REMOVEDIR);
+    }
+    ::close(folders.front());
+  }
+
+  TempFolder favourites;
+  std::string bottom = favourites.Path();  // the deepest folder's full path
+  UnattendedPlatform platform;
+};
+
+TEST_F(DeepTree, EveryFileOperationReachesPastThePathLimit) {
+  ASSERT_GT(bottom.size(), static_cast<std::size_t>(PATH_MAX));
+  Files& files = platform.files;
+  EXPECT_EQ(files.ListFolder(bottom).shortcutFiles, std::vector<std::string>{"bottom.url"});
+  EXPECT_EQ(files.ListFolder(bottom + "/..").subfolders, std::vector<std::string>{bottom + "/../" + name});
+  EXPECT_EQ(files.ReadFileStart(bottom + "/bottom.url", 1000).bytes,
+            "[InternetShortcut]\r\nURL=http://bottom.example/\r\n");
+  EXPECT_TRUE(files.FileExists(bottom + "/bottom.url"));
+  EXPECT_TRUE(files.EntryExists(bottom));
+  EXPECT_TRUE(files.CanCreateFilesIn(bottom));
+  EXPECT_TRUE(files.ModificationTime(bottom).has_value());
+  EXPECT_EQ(files.IdentifyFolder(bottom), files.IdentifyFolder(bottom + "/../" + name));
+  EXPECT_NE(files.IdentifyFolder(bottom), files.IdentifyFolder(bottom + "/.."));
+}
+
+// Down from the favourites folder one open folder at a time, as by path;
+// the same by the paths alone for files that cannot open relative.
+TEST_F(DeepTree, ReadsRelativeToAnOpenFolder) {
+  testing::FakePlatform byPaths;
+  for (Files* files : std::initializer_list<Files*>{&platform.files, &byPaths}) {
+    std::unique_ptr<OpenedFolder> folder = files->OpenFolder(favourites.Path());
+    for (int level = 0; level < Levels; ++level) folder = files->OpenSubfolder(*folder, name);
+    EXPECT_EQ(folder->Path(), bottom);
+    EXPECT_EQ(files->ListOpenedFolder(*folder).shortcutFiles, std::vector<std::string>{"bottom.url"});
+    EXPECT_EQ(files->ListOpenedFolder(*folder).shortcutFiles, std::vector<std::string>{"bottom.url"})
+        << "a second listing reads the folder from its start";
+    EXPECT_EQ(files->ReadFileStartIn(*folder, "bottom.url", 18).bytes, "[InternetShortcut]");
+    try {
+      files->ReadFileStartIn(*folder, "missing.url", 100);
+      FAIL() << "read a missing file";
+    } catch (const PlatformError& failure) {
+      EXPECT_EQ(std::string(failure.what()),
+                "No such file or directory: " + ShownPath(bottom + "/missing.url"));
+    }
+    EXPECT_THROW(files->OpenSubfolder(*folder, "bottom.url"), PlatformError);
+    EXPECT_THROW(files->OpenFolder(favourites / "missing"), PlatformError);
+  }
+}
+
+// The failure names the path in a readable length, its end kept.
+TEST_F(DeepTree, AFailureNamesTheDeepPathShortened) {
+  try {
+    platform.files.ListFolder(bottom + "/missing");
+    FAIL() << "listed a missing folder";
+  } catch (const PlatformError& failure) {
+    const std::string text = failure.what();
+    EXPECT_TRUE(text.starts_with("No such file or directory: " + favourites.Path().substr(0, 20))) << text;
+    EXPECT_TRUE(text.ends_with(name.substr(0, 100) + "/missing")) << text;
+    EXPECT_LT(text.size(), 300u);
+  }
+}
+
+TEST_F(DeepTree, TheWalkGoesToTheBottom) {
+  PageOptions options;
+  options.linkTypes = LinkTypeSet{{true, true, true, true}};
+  options.includeSubfolders = true;
+  PageWriter writer(options);
+  testing::RecordingHost host;
+  const std::string root = favourites.Path();
+  const std::string top = favourites.MakeFolder("Top");
+  ASSERT_EQ(::rename((favourites / name).c_str(), (top + "/" + name).c_str()), 0);
+  FavouritesWalk(platform.files, host, options, root, writer).WalkFolderSection("Top");
+  ASSERT_EQ(::rename((top + "/" + name).c_str(), (favourites / name).c_str()), 0);
+  EXPECT_NE(
+      writer.Body().find(std::string(Levels + 1, ' ') + "<LI><A HREF=\"http://bottom.example/\">bottom</A>"),
+      std::string::npos);
 }
 
 }  // namespace

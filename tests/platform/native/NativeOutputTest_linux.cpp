@@ -181,6 +181,30 @@ TEST_F(PageOutput, KeepsTheOldPagesPermissionBitsAndGroup) {
   }
 }
 
+// Even as root, who may write any file: the owner's own bit says the page is to be kept.
+TEST_F(PageOutput, APageItsOwnerMayNotWriteIsKept) {
+  fs::create_symlink("page.htm", folder / "link.htm");
+  for (const mode_t mode : {0444u, 0464u, 0555u}) {
+    for (const std::string& path : {page, folder / "link.htm"}) {
+      folder.WriteFile("page.htm", "old");
+      ASSERT_EQ(::chmod(page.c_str(), mode), 0);
+      std::string failure = "(written)";
+      try {
+        WritePage(path, "new");
+      } catch (const PlatformError& error) {
+        failure = error.what();
+      }
+      EXPECT_EQ(failure, "Permission denied: " + path) << std::oct << mode;
+      EXPECT_EQ(ReadFileBytes(page), "old");
+      EXPECT_EQ(Names(), (std::vector<std::string>{"link.htm", "page.htm"}));
+      ASSERT_EQ(::chmod(page.c_str(), 0644), 0);
+    }
+  }
+  ASSERT_EQ(::chmod(page.c_str(), 0244), 0);
+  WritePage(page, "new");
+  EXPECT_EQ(ReadFileBytes(page), "new") << "a page its owner may write but not read is replaced";
+}
+
 TEST_F(PageOutput, AGroupTheUserMayNotGiveIsLeftOut) {
   const std::string site = folder.MakeFolder("site");
   const std::string sitePage = folder.WriteFile("site/page.htm", "old");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,24 @@ TEST_F(WindowsOutput, DiscardLeavesTheOldPageAndNoTemporaryFile) {
   platform.output.DiscardOutput();  // while open
   WriteAll(page, "newer");
   platform.output.DiscardOutput();  // once closed
+  EXPECT_EQ(ReadFileBytes(page), "old");
+  EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Favourites.htm"});
+}
+
+// A page the user made read-only is kept, as on Linux.
+TEST_F(WindowsOutput, AReadOnlyPageIsKept) {
+  namespace fs = std::filesystem;
+  const std::string page = folder.WriteFile("Favourites.htm", "old");
+  fs::permissions(page, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_THROW(
+      {
+        WriteAll(page, "new");
+        platform.output.ReplaceWithOutput();
+      },
+      PlatformError);
+  platform.output.DiscardOutput();
+  fs::permissions(page, fs::perms::owner_write, fs::perm_options::add);  // so that the folder can go
   EXPECT_EQ(ReadFileBytes(page), "old");
   EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Favourites.htm"});
 }

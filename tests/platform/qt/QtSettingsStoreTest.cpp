@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <cstdlib>
@@ -6,7 +8,9 @@
 #include <vector>
 
 #include "platform/qt/DesktopPlatform.h"
+#include "platform/qt/UserStore.h"
 #include "settings/Choices.h"
+#include "shared/Text.h"
 #include "support/TempFolder.h"
 
 namespace linkmere {
@@ -202,6 +206,33 @@ TEST(QtStoreLocation, IsLinkmereConfInTheConfigurationFolder) {
   const std::string file = ReadFileBytes(std::string(configHome) + "/Linkmere.conf");
   store.StoreSave({{"Probe"}, {}});
   EXPECT_NE(file.find("[Probe]\nWhere=here\n"), std::string::npos) << file;
+}
+
+// The home the rest of the program uses, where no configuration folder is
+// named: Qt alone would take "/" for a home where HOME is unset or empty.
+// Opening the store writes nothing; only the temporary home is written.
+TEST(QtStoreLocation, IsInTheProgramsOwnHomeWithoutAConfigurationFolder) {
+  const std::string savedConfigHome = std::getenv("XDG_CONFIG_HOME");
+  const char* savedHome = std::getenv("HOME");
+  const std::string home = savedHome == nullptr ? std::string() : savedHome;
+  const std::string passwordHome = ::getpwuid(::geteuid())->pw_dir;
+  TempFolder temp;
+  NativeShell shell;
+  ::unsetenv("XDG_CONFIG_HOME");
+  ::setenv("HOME", temp.Path().c_str(), 1);
+  QtSettingsStore store;
+  Put(store, "Probe", "Where", "home");
+  const std::string shellHome = shell.HomeFolder();
+  ::setenv("HOME", "", 1);
+  const std::string storeWithoutHome = OpenUserStore("Linkmere")->fileName().toStdString();
+  const std::string shellWithoutHome = shell.HomeFolder();
+  ::setenv("XDG_CONFIG_HOME", savedConfigHome.c_str(), 1);
+  savedHome == nullptr ? ::unsetenv("HOME") : ::setenv("HOME", home.c_str(), 1);
+
+  EXPECT_EQ(shellHome, temp.Path());
+  EXPECT_NE(ReadFileBytes(temp / ".config/Linkmere.conf").find("Where=home"), std::string::npos);
+  EXPECT_EQ(shellWithoutHome, passwordHome);
+  EXPECT_EQ(storeWithoutHome, JoinPath(passwordHome, ".config/Linkmere.conf"));
 }
 
 }  // namespace

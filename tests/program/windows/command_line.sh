@@ -34,6 +34,14 @@ expect() {
     printf '%s\r\n' "$3" | cmp -s - "$work/err" || fail "$1" "standard error: $(cat "$work/err")"
   fi
 }
+# expect_written <case> <file name>: status 0, and on standard error only the
+# line that tells the file was written.
+expect_written() {
+  expect "$1" 0
+  { [ "$(wc -l <"$work/err")" -eq 1 ] &&
+    grep -Eq "^linkmere-cli: wrote [0-9]+ links in [0-9]+ folders to .*\\$2"$'\r$' "$work/err"; } ||
+    fail "$1" "standard error: $(cat "$work/err")"
+}
 without_moment() {
   sed -E 's| at [0-9]{2}:[0-9]{2} on [0-9]{1,2} [A-Z][a-z]+ [0-9]{4}</I><HR></P>| at {moment}</I><HR></P>|' "$1"
 }
@@ -44,21 +52,21 @@ kept_choices=(--title "Ann's Links & More" --types web,ftp,file,other --target f
   --show-addresses --folder Computing --folder "news & sport" --folder Travel)
 
 run "$program" --create --favourites "$favourites" -o page.htm "${kept_choices[@]}"
-expect "the kept page" 0 ""
+expect_written "the kept page" page.htm
 [ -s "$work/out" ] && fail "the kept page" "standard output: $(cat "$work/out")"
 same_as_kept "$work/page.htm" || fail "the kept page" "$(diff <(without_moment "$work/kept.htm") <(without_moment "$work/page.htm") | head -20)"
 grep -q ' at {moment}</I>' <(without_moment "$work/page.htm") || fail "the kept page" "no time and date in the footer"
 
 # --save keeps the choices in the registry; a run with none given uses them.
 run "$program" --create --favourites "$favourites" -o stored.htm "${kept_choices[@]}" --save
-expect "--save" 0 ""
+expect_written "--save" stored.htm
 "$wine" reg query 'HKCU\Software\Linkmere\Defaults' /v Title >"$work/reg" 2>&1
 grep -q "Title *REG_SZ *Ann's Links & More" "$work/reg" || fail "--save" "the title in the registry: $(cat "$work/reg")"
 "$wine" reg query 'HKCU\Software\Linkmere\Folders' /v Unticked >"$work/reg" 2>&1
 grep -q "Unticked *REG_SZ *n" "$work/reg" || fail "--save" "the unticked folder in the registry: $(cat "$work/reg")"
 rm -f "$work/stored.htm"
 run "$program" --create --favourites "$favourites"
-expect "the stored choices" 0 ""
+expect_written "the stored choices" stored.htm
 same_as_kept "$work/stored.htm" || fail "the stored choices" "the page differs from the kept one"
 
 run "$program" --list-folders --favourites "$favourites"
@@ -82,7 +90,7 @@ else
   beside="$profile_unix/Linkmere test $$"
   mkdir -p "$beside" && cp "$program" "$beside/"
   run "$beside/$(basename "$program")" --create --favourites "$favourites"
-  expect "default page inside the profile" 0 ""
+  expect_written "default page inside the profile" Favourites.htm
   [ -s "$beside/Favourites.htm" ] || fail "default page inside the profile" "no page beside the program"
   [ -e "$profile_unix/Favourites.htm" ] && fail "default page inside the profile" "a page in $profile"
 fi

@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "generator/PageText.h"
+#include "shared/PercentEncoding.h"
+#include "shared/Text.h"
+#include "shared/Utf8.h"
+
+namespace linkmere {
+
+namespace {
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Hands each run of well-formed UTF-8 to `appendValid` and each ill-formed
+// sequence to `appendIllFormed`, in order.
+template <typename Valid, typename IllFormed>
+void ForEachUtf8Run(std::string_view text, Valid appendValid, IllFormed appendIllFormed) {
+  std::size_t runStart = 0;
+  std::size_t position = 0;
+  while (position < text.size()) {
+    const Utf8Step step = NextUtf8Step(text.substr(position));
+    if (!step.character) {
+      appendValid(text.substr(runStart, position - runStart));
+      appendIllFormed(text.substr(position, step.length));
+      runStart = position + step.length;
+    }
+    position += step.length;
+  }
+  appendValid(text.substr(runStart));
+}
+
+}  // namespace
+
+std::string PageText(std::string_view text) {
+  if (IsAscii(text)) return std::string(text);
+  std::string valid;
+  ForEachUtf8Run(
+      text, [&](std::string_view run) { valid += run; },
+      [&](std::string_view) { valid += Utf8ReplacementCharacter; });
+  return valid;
+}
+
+// Most names and addresses are ASCII, and the page holds many of them.
+void AppendPageName(std::string& out, std::string_view name) {
+  if (IsAscii(name)) return AppendEscapedMarkup(out, name);
+  ForEachUtf8Run(
+      name, [&](std::string_view run) { AppendEscapedMarkup(out, run); },
+      [&](std::string_view) { out += Utf8ReplacementCharacter; });
+}
+
+void AppendPageAddress(std::string& out, std::string_view address) {
+  if (IsAscii(address)) return AppendEscapedMarkup(out, address);
+  ForEachUtf8Run(
+      address, [&](std::string_view run) { AppendEscapedMarkup(out, run); },
+      [&](std::string_view bytes) { AppendPercentEncoded(out, bytes); });
+}
+
+}  // namespace linkmere
