@@ -9,6 +9,7 @@
 #include "platform/native/NativeShell.h"
 #include "platform/native/ProgramFolder_windows.h"
 #include "platform/native/ShellOpen_windows.h"
+#include "platform/native/Utf7Form.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -78,7 +79,10 @@ std::string ProgramFolderOf(const std::string& programPath) {
   return folder;
 }
 
+// The system's decoder passes bytes that are no UTF-7 through as they are:
+// such a value is no address here either.
 std::optional<std::string> NativeFiles::DecodeUtf7(std::string_view encoded) {
+  if (!IsWellFormedUtf7(encoded)) return std::nullopt;
   const std::wstring wide = Utf7ToWide(encoded);
   if (wide.empty()) return std::nullopt;
   std::string decoded = PercentEncodeNonAscii(WideToUtf8(wide));
