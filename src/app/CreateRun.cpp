@@ -30,6 +30,7 @@ class CreateRun {
       : platform_(platform),
         host_(host),
         options_(options),
+        format_(format),
         writer_(MakeWriter(format, options, platform.files)),
         walk_(makeWalk(*writer_)) {}
 
@@ -54,6 +55,7 @@ class CreateRun {
   const Platform& platform_;
   RunHost& host_;
   const PageOptions& options_;
+  OutputFormat format_;
   std::unique_ptr<FavouritesWriter> writer_;
   std::unique_ptr<SectionWalk> walk_;
   bool cancelled_ = false;
@@ -78,7 +80,10 @@ CreateOutcome CreateRun::Run() {
   }
 
   std::string page;
-  if (!Attempt([&] { page = writer_->Finish(options_.pageTitle, platform_.clock.CurrentMoment()); })) {
+  if (!Attempt([&] {
+        page = FileBytes(format_, writer_->Finish(options_.pageTitle, platform_.clock.CurrentMoment()),
+                         platform_.files);
+      })) {
     return CreateOutcome::Failed;
   }
   if (!Attempt([&] { host_.SetCancelEnabled(false); }) || !WritePage(page)) return CreateOutcome::Failed;

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #include "platform/native/Win32_windows.h"
@@ -10,9 +11,9 @@ namespace linkmere {
 namespace {
 
 bool IsDialog(HWND window) {
-  char name[16] = {};
-  ::GetClassNameA(window, name, sizeof name);
-  return std::string_view(name) == "#32770";
+  wchar_t name[16] = {};
+  ::GetClassNameW(window, name, static_cast<int>(std::size(name)));
+  return std::wstring_view(name) == L"#32770";
 }
 
 // A window that is no dialog has no default button, and Enter goes to its
@@ -26,18 +27,18 @@ bool ForDialogManager(const MSG& message, HWND topLevel) {
 void Dispatch(MSG& message) {
   if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
     const HWND topLevel = ::GetAncestor(message.hwnd, GA_ROOT);
-    if (topLevel != nullptr && ForDialogManager(message, topLevel) && ::IsDialogMessageA(topLevel, &message))
+    if (topLevel != nullptr && ForDialogManager(message, topLevel) && ::IsDialogMessageW(topLevel, &message))
       return;
   }
   ::TranslateMessage(&message);
-  ::DispatchMessageA(&message);
+  ::DispatchMessageW(&message);
 }
 
 }  // namespace
 
 void Win32EventPump::PumpEvents() {
   MSG message{};
-  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       ::PostQuitMessage(static_cast<int>(message.wParam));
       return;
@@ -53,7 +54,7 @@ void Win32EventPump::EndProgram() {
 
 void Win32EventPump::RunWhile(const std::function<bool()>& running) {
   MSG message{};
-  while (running() && ::GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  while (running() && ::GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
 }
 
 }  // namespace linkmere
