@@ -49,17 +49,8 @@ MessageAnswer AnswerFor(int pressed, MessageButtons buttons) {
     case IDCANCEL:
       return MessageAnswer::Cancel;
     default:
-      break;
+      return WithdrawingAnswer(buttons);
   }
-  switch (buttons) {
-    case MessageButtons::YesNo:
-      return MessageAnswer::No;
-    case MessageButtons::RetryCancel:
-      return MessageAnswer::Cancel;
-    case MessageButtons::Ok:
-      break;
-  }
-  return MessageAnswer::Ok;
 }
 
 }  // namespace
