@@ -38,23 +38,10 @@ endforeach()
 # lost to the ANSI code page: no call of a name ending in a lower-case letter
 # or a digit and "A" (CreateFileA, Process32FirstA), and the Windows programs
 # take their arguments in UTF-16 (wmain, wWinMain).
-# The window's own files still call the ANSI functions, and so does the one
-# reading of its controls' texts beside them: both move to the wide ones
-# with the window, and leave this list then.
-set(awaiting_the_window "/src/winwindow/" "/src/platform/win32/WindowText_windows\\.cpp$")
-
 foreach(source ${all_sources})
-  set(awaiting FALSE)
-  foreach(pattern ${awaiting_the_window})
-    if(source MATCHES "${pattern}")
-      set(awaiting TRUE)
-    endif()
-  endforeach()
-  if(NOT awaiting)
-    file(STRINGS "${source}" ansi_calls REGEX "[a-z0-9]A[ \t]*\\(")
-    if(ansi_calls)
-      list(APPEND failures "${source} calls an ANSI function: ${ansi_calls}")
-    endif()
+  file(STRINGS "${source}" ansi_calls REGEX "[a-z0-9]A[ \t]*\\(")
+  if(ansi_calls)
+    list(APPEND failures "${source} calls an ANSI function: ${ansi_calls}")
   endif()
 endforeach()
 
@@ -71,4 +58,4 @@ if(failures)
   message(FATAL_ERROR "${text}")
 endif()
 message(STATUS "The core has no Qt include; src/shared includes no other layer; only the two page writers write list and folder markup; "
-  "no ANSI call outside the window's files; the Windows programs start at wmain and wWinMain.")
+  "no ANSI call; the Windows programs start at wmain and wWinMain.")

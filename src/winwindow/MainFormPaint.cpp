@@ -33,7 +33,7 @@ void MainForm::DrawTitlePanel(const DRAWITEMSTRUCT& item) const {
 LRESULT MainForm::ColourLabel(HDC dc, HWND label) const {
   const int id = ::GetDlgCtrlID(label);
   if (!IsOnTitlePanel(id)) {
-    return ::DefWindowProcA(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+    return ::DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                             reinterpret_cast<LPARAM>(label));
   }
   ::SetBkMode(dc, TRANSPARENT);
@@ -43,7 +43,7 @@ LRESULT MainForm::ColourLabel(HDC dc, HWND label) const {
 
 bool MainForm::SetLinkCursor(HWND control) const {
   if (control == nullptr || control != Control(control::lblWeb)) return false;
-  ::SetCursor(::LoadCursorA(nullptr, MAKEINTRESOURCEA(32649)));  // IDC_HAND
+  ::SetCursor(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
   return true;
 }
 

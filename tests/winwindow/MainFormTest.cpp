@@ -197,23 +197,51 @@ TEST_F(MainFormTest, TypingOneCharacterIntoTheFrameBoxChoosesInTheFrame) {
   EXPECT_FALSE(IsTicked(control::optTarget(LinkTarget::SamePlace)));
 }
 
-TEST_F(MainFormTest, EnterNeverPressesCreateOrExit) {
+// No button is the default: Enter in a box or the list presses none. On a
+// focused button it presses that one, as everywhere in Windows.
+TEST_F(MainFormTest, EnterPressesOnlyTheFocusedButton) {
   Start();
-  for (const int id : {control::txtTitle, control::lstFolders, control::cmdCreate, control::cmdExit}) {
+  for (const int id : {control::txtTitle, control::txtFilename, control::lstFolders, control::chkRoot}) {
     ::SetFocus(Get(id));
     PressKey(VK_RETURN);
     HandleMessages();
   }
-  // Reached by Tab, which the dialog manager handles: it would let Enter press the button.
+  EXPECT_TRUE(fake.dialogs.Messages().empty());
+  EXPECT_FALSE(fs::exists(JoinPath(fake.programFolder, "Favourites.htm")));
+  EXPECT_TRUE(IsTicked(control::chkRoot));
+  EXPECT_TRUE(form->IsOpen());
+
+  // Reached by Tab, as a user would.
   ::SetFocus(Get(control::chkShowURLs));
   PressKey(VK_TAB);
   HandleMessages();
   ASSERT_EQ(::GetFocus(), Get(control::cmdCreate));
+  PressKey(VK_TAB);
+  HandleMessages();
+  ASSERT_EQ(::GetFocus(), Get(control::cmdExit));
   PressKey(VK_RETURN);
   HandleMessages();
-  EXPECT_TRUE(fake.dialogs.Messages().empty());
-  EXPECT_FALSE(fs::exists(JoinPath(fake.programFolder, "Favourites.htm")));
-  EXPECT_TRUE(form->IsOpen());
+  EXPECT_FALSE(form->IsOpen());
+}
+
+TEST_F(MainFormTest, EnterOnTheFocusedCreateButtonCreatesThePage) {
+  Start();
+  fake.dialogs.Answer(MessageAnswer::No);  // "Do you want to view it now?"
+  ::SetFocus(Get(control::cmdCreate));
+  PressKey(VK_RETURN);
+  HandleMessages();
+  EXPECT_TRUE(fs::exists(JoinPath(fake.programFolder, "Favourites.htm")));
+  EXPECT_TRUE(fake.dialogs.AllAnswered());
+}
+
+// The window has one size: a shortcut set to "Maximized" opens it normal.
+TEST_F(MainFormTest, AStartMaximisedOpensNormal) {
+  form = std::make_unique<win::MainForm>(platform);
+  form->StartUp();
+  form->Show(SW_SHOWMAXIMIZED);
+  HandleMessages();
+  EXPECT_FALSE(::IsZoomed(form->Handle()));
+  EXPECT_TRUE(::IsWindowVisible(form->Handle()));
 }
 
 TEST_F(MainFormTest, EscOutsideARunDoesNothing) {

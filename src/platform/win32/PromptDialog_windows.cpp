@@ -4,6 +4,7 @@
 #include "platform/native/WideText_windows.h"
 #include "platform/native/Win32_windows.h"
 #include "platform/win32/PromptDialog.h"
+#include "platform/win32/WindowText.h"
 
 namespace linkmere {
 
@@ -61,13 +62,6 @@ class DialogTemplate {
   std::size_t itemCountAt_ = 0;
 };
 
-std::string ControlText(HWND control) {
-  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return Utf8Text(text);
-}
-
 struct PromptState {
   const std::string* prompt;
   std::optional<std::string> answer;
@@ -85,7 +79,7 @@ INT_PTR CALLBACK PromptProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
       const int id = LOWORD(wParam);
       if (id != IDOK && id != IDCANCEL) return FALSE;
       auto* state = reinterpret_cast<PromptState*>(::GetWindowLongPtrW(dialog, DWLP_USER));
-      if (id == IDOK) state->answer = ControlText(::GetDlgItem(dialog, PromptAnswerId));
+      if (id == IDOK) state->answer = WindowText(::GetDlgItem(dialog, PromptAnswerId));
       ::EndDialog(dialog, id);
       return TRUE;
     }

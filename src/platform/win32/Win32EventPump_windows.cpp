@@ -10,17 +10,32 @@ namespace linkmere {
 
 namespace {
 
-bool IsDialog(HWND window) {
+bool HasClass(HWND window, std::wstring_view className) {
   wchar_t name[16] = {};
   ::GetClassNameW(window, name, static_cast<int>(std::size(name)));
-  return std::wstring_view(name) == L"#32770";
+  return ::CompareStringOrdinal(name, -1, className.data(), static_cast<int>(className.size()), TRUE) ==
+         CSTR_EQUAL;
 }
+
+bool IsDialog(HWND window) { return HasClass(window, L"#32770"); }
+
+bool IsPushButton(HWND window) {
+  const auto type = static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)) & BS_TYPEMASK;
+  return HasClass(window, L"Button") && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
+bool IsEnter(const MSG& message) { return message.message == WM_KEYDOWN && message.wParam == VK_RETURN; }
 
 // A window that is no dialog has no default button, and Enter goes to its
 // focused control: given to the dialog manager, Enter would press a button
 // that the Tab key had reached.
-bool ForDialogManager(const MSG& message, HWND topLevel) {
-  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) return IsDialog(topLevel);
+bool ForDialogManager(const MSG& message, HWND topLevel) { return !IsEnter(message) || IsDialog(topLevel); }
+
+// There, as everywhere in Windows, Enter presses the focused button, which
+// on its own takes only Space.
+bool PressesFocusedButton(const MSG& message) {
+  if (!IsEnter(message) || !IsPushButton(message.hwnd) || !::IsWindowEnabled(message.hwnd)) return false;
+  ::SendMessageW(message.hwnd, BM_CLICK, 0, 0);
   return true;
 }
 
@@ -29,6 +44,7 @@ void Dispatch(MSG& message) {
     const HWND topLevel = ::GetAncestor(message.hwnd, GA_ROOT);
     if (topLevel != nullptr && ForDialogManager(message, topLevel) && ::IsDialogMessageW(topLevel, &message))
       return;
+    if (topLevel != nullptr && !IsDialog(topLevel) && PressesFocusedButton(message)) return;
   }
   ::TranslateMessage(&message);
   ::DispatchMessageW(&message);
