@@ -67,4 +67,4 @@ keep_server
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   wine cmd /c exit >/dev/null 2>&1
   ctest --test-dir "$1" --output-on-failure --label-regex display --timeout 300' -- "$build_dir"
-echo "Windows: the window's screenshot is $build_dir/linkmere-window.bmp"
+echo "Windows: the window's screenshots are $build_dir/linkmere-window*.bmp (-200: at 200 %)"

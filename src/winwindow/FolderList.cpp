@@ -24,6 +24,12 @@ void SetUpFolderList(HWND list) {
   ::SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
 }
 
+void FitFolderColumn(HWND list) {
+  RECT client{};
+  ::GetClientRect(list, &client);
+  ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(client.right - ::GetSystemMetrics(SM_CXVSCROLL), 0));
+}
+
 void AddFolderItem(HWND list, const std::string& name, bool ticked) {
   std::wstring text = WideText(name);
   LVITEMW item{};

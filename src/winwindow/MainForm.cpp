@@ -50,7 +50,8 @@ void RegisterWindowClass(WNDPROC procedure) {
 
 MainForm::MainForm(const Platform& platform) : model_(platform, *this) {
   RegisterWindowClass(&MainForm::WindowProcedure);
-  panelBrush_ = ::CreateSolidBrush(RGB(0xFF, 0xFF, 0xC0));
+  panelColours_ = TitlePanelColours(IsHighContrast());
+  panelBrush_ = ::CreateSolidBrush(panelColours_.fill);
   ::CreateWindowExW(0, WindowClassName, WideText(AppTitle).c_str(), WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                     0, 0, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);  // sets window_
   dpi_ = WindowDpi(window_);
@@ -116,6 +117,13 @@ LRESULT MainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       OnClose();
       return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      OnColoursChanged();
+      break;
     case WM_ENDSESSION:
       if (wParam != FALSE) model_.SessionEnds();
       return 0;
@@ -156,6 +164,26 @@ void MainForm::OnActivate(bool active) {
   const bool usable = focusToRestore_ != nullptr && ::IsWindow(focusToRestore_) &&
                       ::IsWindowVisible(focusToRestore_) && ::IsWindowEnabled(focusToRestore_);
   ::SetFocus(usable ? focusToRestore_ : window_);
+}
+
+// Moved to a screen of another scale: the size the system suggests, the
+// controls placed and their fonts made again for it.
+void MainForm::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  fonts_.Make(dpi_);
+  ::SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  LayOutAgain();
+}
+
+// High contrast turned on or off.
+void MainForm::OnColoursChanged() {
+  const PanelColours colours = TitlePanelColours(IsHighContrast());
+  if (colours == panelColours_) return;
+  panelColours_ = colours;
+  ::DeleteObject(panelBrush_);
+  panelBrush_ = ::CreateSolidBrush(panelColours_.fill);
+  ::InvalidateRect(window_, nullptr, TRUE);
 }
 
 void MainForm::OnClose() {

@@ -2,6 +2,7 @@
 // fonts and tooltips. The order in which they are made is the keyboard
 // focus order; the frames and the title panel come last, underneath the
 // controls they hold.
+#include <algorithm>
 #include <string>
 
 #include "platform/native/WideText_windows.h"
@@ -60,13 +61,39 @@ HWND MainForm::MakeControl(const char* className, int id, const char* text, DWOR
       WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, TwipsToPixels(left, dpi_), TwipsToPixels(top, dpi_),
       TwipsToPixels(width, dpi_), TwipsToPixels(height, dpi_), window_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
-  ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Normal()), FALSE);
+  places_[id] = {left, top, width, height};
+  ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
   return control;
+}
+
+HFONT MainForm::FontOf(int id) const {
+  if (id == control::lblApp) return fonts_.Title();
+  if (id == control::lblWeb) return fonts_.Link();
+  return fonts_.Normal();
+}
+
+// Every control where the table puts it at the window's DPI, in its font
+// made for that DPI; the labels sized to their text again.
+void MainForm::LayOutAgain() {
+  for (const auto& [id, place] : places_) {
+    // The new size before the new font: a text box fits its text to the size it has.
+    const HWND control = Control(id);
+    ::SetWindowPos(control, nullptr, TwipsToPixels(place.left, dpi_), TwipsToPixels(place.top, dpi_),
+                   TwipsToPixels(place.width, dpi_), TwipsToPixels(place.height, dpi_),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
+  }
+  for (const auto& [id, rightAligned] : sizedToText_) SizeToText(id, rightAligned);
+  GiveWayToFrameName();
+  FitFolderColumn(Control(control::lstFolders));
+  ::InvalidateRect(window_, nullptr, TRUE);
 }
 
 // A label takes the size of its text, its top left corner (or, when it is
 // right-aligned, its top right corner) staying where it was placed.
 void MainForm::SizeToText(int id, bool rightAligned) {
+  if (std::find(sizedToText_.begin(), sizedToText_.end(), std::pair{id, rightAligned}) == sizedToText_.end())
+    sizedToText_.emplace_back(id, rightAligned);
   const HWND label = Control(id);
   const std::wstring text = WideText(ControlText(id));
   const HDC dc = ::GetDC(label);
@@ -86,7 +113,6 @@ void MainForm::SizeToText(int id, bool rightAligned) {
 
 void MainForm::BuildTitleArea() {
   MakeControl("STATIC", control::lblApp, "Title", Label, 270, 240, 2385, 330);
-  ::SendMessageW(Control(control::lblApp), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Title()), FALSE);
   MakeControl("STATIC", control::lblInfo(0), Byline, Label, 270, 600, 1290, 210);
   MakeControl("STATIC", control::lblInfo(1), "This program is freeware.", Label, 270, 810, 1890, 210);
   SizeToText(control::lblInfo(0));
@@ -94,7 +120,6 @@ void MainForm::BuildTitleArea() {
   const std::string web =
       std::string("Visit ") + HomePageHost + " for other programs, games, screensavers and links";
   MakeControl("STATIC", control::lblWeb, web.c_str(), Label | SS_NOTIFY, 270, 1080, 2295, 720);
-  ::SendMessageW(Control(control::lblWeb), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Link()), FALSE);
 }
 
 void MainForm::BuildSourceFrame() {
@@ -137,6 +162,10 @@ void MainForm::BuildTargetFrame() {
   MakeControl("BUTTON", control::optTarget(LinkTarget::NamedFrame), "In the frame:", BS_AUTORADIOBUTTON,
               x + 240, y + 1020, 1215, 255);
   MakeControl("EDIT", control::txtTargetFrame, "", TextBox, x + 1440, y + 1020, 975, 285, WS_EX_CLIENTEDGE);
+  GiveWayToFrameName();
+}
+
+void MainForm::GiveWayToFrameName() const {
   for (int i = 0; i < LinkTargetCount; ++i)
     GiveWayTo(Control(control::optTarget(static_cast<LinkTarget>(i))), Control(control::txtTargetFrame));
 }

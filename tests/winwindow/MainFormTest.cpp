@@ -234,6 +234,67 @@ TEST_F(MainFormTest, EnterOnTheFocusedCreateButtonCreatesThePage) {
   EXPECT_TRUE(fake.dialogs.AllAnswered());
 }
 
+HFONT FontOf(HWND control) { return reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)); }
+
+int FontHeight(HWND control) {
+  LOGFONTW font{};
+  ::GetObjectW(FontOf(control), sizeof font, &font);
+  return font.lfHeight;
+}
+
+SIZE SizeOf(HWND window) {
+  RECT place{};
+  ::GetWindowRect(window, &place);
+  return {place.right - place.left, place.bottom - place.top};
+}
+
+// Moved to a screen at 200 %, the window takes the size the system suggests
+// and lays itself out again: every control twice its size at 100 %, in
+// fonts made for that scale. Saved into the build folder to be looked at,
+// with folders named in Greek, Japanese and with an emoji.
+TEST_F(MainFormTest, AtTwiceTheDpiEveryControlIsTwiceItsSize) {
+  for (const char* name : {"\xCE\x96\xCF\x89\xCE\xAE", "\xE6\x97\xA5\xE6\x9C\xAC", "\xF0\x9F\x98\x80 Fun"})
+    temp.MakeFolder(std::string("Favorites/") + name);
+  Start();
+  const std::vector<int> ids = {control::lstFolders, control::cmdCreate, control::cmdExit,
+                                control::txtTitle,   control::fraSource, control::chkShowURLs,
+                                control::lblApp,     control::lblWeb};
+  std::vector<SIZE> before;
+  std::vector<int> heightsBefore;
+  for (const int id : ids) {
+    before.push_back(SizeOf(Get(id)));
+    heightsBefore.push_back(FontHeight(Get(id)));
+  }
+  RECT frame{};
+  ::GetWindowRect(form->Handle(), &frame);
+  RECT suggested{0, 0, 2 * (frame.right - frame.left), 2 * (frame.bottom - frame.top)};
+  ::SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  HandleMessages();
+
+  EXPECT_EQ(SizeOf(form->Handle()).cx, suggested.right - suggested.left);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const SIZE after = SizeOf(Get(ids[i]));
+    EXPECT_NEAR(after.cx, 2 * before[i].cx, 1) << ids[i];
+    EXPECT_NEAR(after.cy, 2 * before[i].cy, 1) << ids[i];
+    EXPECT_EQ(FontHeight(Get(ids[i])), 2 * heightsBefore[i]) << ids[i];
+  }
+  EXPECT_NE(FontOf(Get(control::lblApp)), FontOf(Get(control::cmdExit)));  // the title keeps its own
+  EXPECT_EQ(Text(control::txtTitle), "My Favourite Links");
+  ::RedrawWindow(form->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EXPECT_TRUE(SaveScreenshot(form->Handle(), ReplaceAll(LINKMERE_SCREENSHOT, ".bmp", "-200.bmp")));
+}
+
+// Wine shows no high-contrast mode: what is tested is the choice of colours.
+TEST(TitlePanelColours, AreTheSystemsInHighContrastAndThePanelsOwnOtherwise) {
+  EXPECT_EQ(win::TitlePanelColours(false),
+            (win::PanelColours{RGB(0xFF, 0xFF, 0xC0), RGB(0, 0, 0), ::GetSysColor(COLOR_WINDOWTEXT),
+                               RGB(0, 0, 0xFF)}));
+  EXPECT_EQ(win::TitlePanelColours(true),
+            (win::PanelColours{::GetSysColor(COLOR_WINDOW), ::GetSysColor(COLOR_WINDOWTEXT),
+                               ::GetSysColor(COLOR_WINDOWTEXT), ::GetSysColor(COLOR_HOTLIGHT)}));
+}
+
 // The window has one size: a shortcut set to "Maximized" opens it normal.
 TEST_F(MainFormTest, AStartMaximisedOpensNormal) {
   form = std::make_unique<win::MainForm>(platform);
