@@ -85,7 +85,7 @@ std::unique_ptr<FavouritesWriter> MakeWriter(OutputFormat format, const PageOpti
 }
 
 std::string FileBytes(OutputFormat format, std::string text, Files& files) {
-  if (format == OutputFormat::Bookmarks) return text;
+  if (format != OutputFormat::Page) return text;
   return files.SystemPageText(text);
 }
 

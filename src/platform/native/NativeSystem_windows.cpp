@@ -14,6 +14,7 @@
 #include "platform/native/Utf7Form.h"
 #include "platform/native/WideText_windows.h"
 #include "shared/Text.h"
+#include "shared/Utf8.h"
 
 namespace linkmere {
 

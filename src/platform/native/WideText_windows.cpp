@@ -35,10 +35,6 @@ std::wstring FullPath(const std::wstring& path) {
 
 }  // namespace
 
-bool IsUtf8(std::string_view text) {
-  return text.empty() || !Decoded(CP_UTF8, MB_ERR_INVALID_CHARS, text).empty();
-}
-
 std::wstring WideText(std::string_view text) {
   if (text.empty()) return {};
   if (std::wstring wide = Decoded(CP_UTF8, MB_ERR_INVALID_CHARS, text); !wide.empty()) return wide;

@@ -13,8 +13,6 @@ std::wstring WideText(std::string_view text);
 // Unpaired surrogates (possible in a file name) become U+FFFD.
 std::string Utf8Text(std::wstring_view wide);
 
-bool IsUtf8(std::string_view text);
-
 // A path for the wide file functions: an absolute path too long for the
 // classic limit in its "\\?\" form (normalised first, as that form takes the
 // rest literally); any other path as it is.
