@@ -41,7 +41,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Wine's server ends a few seconds after its last program, and a program
+# started while it shuts down may end at once with no output: one server,
+# started before any program and kept running, serves every test of the run
+# (it must come first: with a server running, another cannot start). Wine's
+# own background programs then live as long as it does, so the first program
+# of each part starts them outside ctest: started by a test, they would hold
+# its output open and ctest would wait for them.
+keep_server() { wineserver -p; }
+
 echo "Windows: running the tests under Wine"
+keep_server
 wine cmd /c exit >/dev/null 2>&1  # creates the prefix before the first test is timed
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --label-exclude display
 
@@ -53,6 +63,8 @@ echo "Windows: running the window tests under Wine on a virtual display"
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -k 2>/dev/null || true
 wineserver -w
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  ctest --test-dir "$build_dir" --output-on-failure --label-regex display --timeout 300
-echo "Windows: the window's screenshot is $build_dir/linkmere-window.bmp"
+keep_server
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+  wine cmd /c exit >/dev/null 2>&1
+  ctest --test-dir "$1" --output-on-failure --label-regex display --timeout 300' -- "$build_dir"
+echo "Windows: the window's screenshots are $build_dir/linkmere-window*.bmp (-200: at 200 %)"

@@ -4,7 +4,7 @@
 #include "platform/win32/WindowPlatform.h"
 #include "winwindow/MainForm.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   linkmere::WindowPlatform platform;
   linkmere::win::MainForm window(platform);
   window.StartUp();  // may end the program before the window is ever shown

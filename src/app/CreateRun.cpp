@@ -31,6 +31,7 @@ class CreateRun {
       : platform_(platform),
         host_(host),
         options_(options),
+        format_(format),
         report_(report),
         documentWriter_(MakeWriter(format, options, platform.files)),
         writer_(*documentWriter_),
@@ -57,6 +58,7 @@ class CreateRun {
   const Platform& platform_;
   RunHost& host_;
   const PageOptions& options_;
+  OutputFormat format_;
   RunReport* const report_;
   std::unique_ptr<FavouritesWriter> documentWriter_;
   CountingWriter writer_;
@@ -83,7 +85,10 @@ CreateOutcome CreateRun::Run() {
   }
 
   std::string page;
-  if (!Attempt([&] { page = writer_.Finish(options_.pageTitle, platform_.clock.CurrentMoment()); })) {
+  if (!Attempt([&] {
+        page = FileBytes(format_, writer_.Finish(options_.pageTitle, platform_.clock.CurrentMoment()),
+                         platform_.files);
+      })) {
     return CreateOutcome::Failed;
   }
   if (!Attempt([&] { host_.SetCancelEnabled(false); }) || !WritePage(page)) return CreateOutcome::Failed;

@@ -84,4 +84,9 @@ std::unique_ptr<FavouritesWriter> MakeWriter(OutputFormat format, const PageOpti
   return RowOf(format).makeWriter(options, files);
 }
 
+std::string FileBytes(OutputFormat format, std::string text, Files& files) {
+  if (format != OutputFormat::Page) return text;
+  return files.SystemPageText(text);
+}
+
 }  // namespace linkmere

@@ -13,25 +13,32 @@ namespace linkmere {
 
 namespace {
 
-// The dialogs of a run, each shown only after the progress text has been
-// brought up to date: a question about a folder appears under that
-// folder's name, however recently the text was last drawn.
-class ProgressFirstDialogs : public Dialogs {
+// The dialogs of the Create command, its checks and its run. Each is shown
+// only after the progress text has been brought up to date: a question about
+// a folder appears under that folder's name, however recently the text was
+// last drawn. A close of the window while one is open cancels, as it does
+// during the rest of a run: the question then gets the answer that goes no
+// further, whatever the user chose.
+class CreateCommandDialogs : public Dialogs {
  public:
-  ProgressFirstDialogs(Dialogs& dialogs, ProgressPacing& progress) : dialogs_(dialogs), progress_(progress) {}
+  CreateCommandDialogs(Dialogs& dialogs, ProgressPacing& progress, const bool& closing)
+      : dialogs_(dialogs), progress_(progress), closing_(closing) {}
 
   MessageAnswer MessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override {
     progress_.DrawIfBehind();
-    return dialogs_.MessageBox(text, icon, buttons);
+    const MessageAnswer answer = dialogs_.MessageBox(text, icon, buttons);
+    return closing_ ? WithdrawingAnswer(buttons) : answer;
   }
   std::string PromptText(const std::string& prompt) override {
     progress_.DrawIfBehind();
-    return dialogs_.PromptText(prompt);
+    std::string answer = dialogs_.PromptText(prompt);
+    return closing_ ? std::string() : answer;
   }
 
  private:
   Dialogs& dialogs_;
   ProgressPacing& progress_;
+  const bool& closing_;
 };
 
 }  // namespace
@@ -105,23 +112,23 @@ void WindowModel::CreateClicked() {
 // The title and the file name are written back as far as they were
 // normalised, whatever the outcome.
 void WindowModel::CarryOutCreateCommand() {
-  AskingAnswerer answerer(platform_);
+  CreateCommandDialogs dialogs(platform_.dialogs, progress_, closeWhenRunEnds_);
+  const Platform commandPlatform{platform_.files, platform_.output, platform_.store, dialogs,
+                                 platform_.shell, platform_.clock,  platform_.events};
+  AskingAnswerer answerer(commandPlatform);
   const CreateDecision decision = CheckCreateCommand(platform_.files, ReadChoices(), answerer);
   view_.SetText(ChoiceText::PageTitle, decision.choices.pageTitle);
   view_.SetText(ChoiceText::FileName, decision.choices.fileName);
   switch (decision.outcome) {
     case CreateDecision::Outcome::Refused:
-      ShowRefusal(platform_.dialogs, decision.refusal);
+      ShowRefusal(dialogs, decision.refusal);
       return;
     case CreateDecision::Outcome::Stopped:
       return;
     case CreateDecision::Outcome::Accepted:
       break;
   }
-  ProgressFirstDialogs dialogs(platform_.dialogs, progress_);
-  const Platform runPlatform{platform_.files, platform_.output, platform_.store, dialogs,
-                             platform_.shell, platform_.clock,  platform_.events};
-  RunCreate(runPlatform, *this, favouritesRoot_, decision.choices);
+  RunCreate(commandPlatform, *this, favouritesRoot_, decision.choices);
   progress_.DrawIfBehind();
 }
 

@@ -43,8 +43,10 @@ class WindowModel : public RunHost {
   bool EscapePressed();
   void HomePageClicked();
   // The close box or Exit: true when the window goes now, its choices
-  // saved. The close is never refused; while a run is on the stack it
-  // counts as Cancel, and the window closes once the run has returned.
+  // saved. The close is never refused; while the Create command is on the
+  // stack it counts as Cancel, a question of it that is open then gets the
+  // answer that goes no further, and the window closes once the command
+  // has returned.
   bool CloseRequested();
   // The user logs out or the system shuts down: a close the user did not
   // ask for. The choices are saved once and the window closes, as soon as

@@ -56,6 +56,7 @@ class CountingFiles : public Files {
     return files_.DecodeUtf7(encoded);
   }
   std::string SystemTextAsUtf8(std::string_view text) override { return files_.SystemTextAsUtf8(text); }
+  std::string SystemPageText(std::string_view text) override { return files_.SystemPageText(text); }
   std::size_t ReadingThreads() const override { return files_.ReadingThreads(); }
 
  private:

@@ -8,6 +8,19 @@ enum class MessageIcon { Information, Exclamation, Critical, Question };
 enum class MessageButtons { Ok, YesNo, RetryCancel };
 enum class MessageAnswer { Ok, Yes, No, Retry, Cancel };
 
+// The answer that goes no further: what a box closed without a button says.
+inline MessageAnswer WithdrawingAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo:
+      return MessageAnswer::No;
+    case MessageButtons::RetryCancel:
+      return MessageAnswer::Cancel;
+    case MessageButtons::Ok:
+      break;
+  }
+  return MessageAnswer::Ok;
+}
+
 // Questions and messages to the person at the screen.
 class Dialogs {
  public:

@@ -91,6 +91,12 @@ class Files {
   // declares it: on Linux the same bytes, which are UTF-8 unless they are no
   // text at all; on Windows converted from the ANSI code page.
   virtual std::string SystemTextAsUtf8(std::string_view text) = 0;
+  // The page's text as the system keeps a document without a declared
+  // character set: on Linux the same bytes; on Windows each character of the
+  // ANSI code page as its bytes there, any other as a numeric character
+  // reference ("&#937;"), and bytes that are no UTF-8 (a URL= line's) as
+  // they are.
+  virtual std::string SystemPageText(std::string_view text) = 0;
 
   // Relative reading: a folder opened once, then its subfolders and files
   // reached from it. Each call fails (and may be made from the reading

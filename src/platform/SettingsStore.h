@@ -40,8 +40,9 @@ class SettingsStore {
   // cannot be read.
   virtual std::string StoreGet(const std::string& section, const std::string& key,
                                const std::string& fallback) = 0;
-  // Carries out the whole update with one write of the store. Throws when it
-  // fails; then none of it is kept.
+  // Carries out the update and throws when any of it fails. A store that can
+  // write it all at once does so, and keeps none of it on failure; one that
+  // writes value by value skips each that fails and still writes the rest.
   virtual void StoreSave(const StoreUpdate& update) = 0;
   // What the last save set aside before it wrote; nothing when it found the
   // store readable (or keeps no files).

@@ -4,8 +4,8 @@
 
 namespace linkmere::win {
 
-// The dots per inch the window is drawn at: the system's, as the program is
-// aware of the system's setting (its manifest).
+// The dots per inch the window is drawn at: its screen's, as the program is
+// aware of each screen's setting (its manifest).
 int WindowDpi(HWND window);
 
 // Twips (1440 to the inch) as pixels at `dpi`: 15 twips a pixel at 96.

@@ -1,5 +1,6 @@
 #include "winwindow/FolderList.h"
 
+#include "platform/native/WideText_windows.h"
 // After <windows.h>:
 #include <commctrl.h>
 
@@ -13,46 +14,53 @@ UINT TickState(bool ticked) { return INDEXTOSTATEIMAGEMASK(ticked ? 2 : 1); }
 }  // namespace
 
 void SetUpFolderList(HWND list) {
-  ::SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT,
+  ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT,
                  LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
   RECT client{};
   ::GetClientRect(list, &client);
-  LVCOLUMNA column{};
+  LVCOLUMNW column{};
   column.mask = LVCF_WIDTH;
   column.cx = client.right - ::GetSystemMetrics(SM_CXVSCROLL);
-  ::SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+  ::SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+}
+
+void FitFolderColumn(HWND list) {
+  RECT client{};
+  ::GetClientRect(list, &client);
+  ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(client.right - ::GetSystemMetrics(SM_CXVSCROLL), 0));
 }
 
 void AddFolderItem(HWND list, const std::string& name, bool ticked) {
-  LVITEMA item{};
+  std::wstring text = WideText(name);
+  LVITEMW item{};
   item.mask = LVIF_TEXT;
   item.iItem = FolderCount(list);
-  item.pszText = const_cast<char*>(name.c_str());
+  item.pszText = text.data();
   const auto row =
-      static_cast<int>(::SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+      static_cast<int>(::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
   if (row >= 0) SetFolderTicked(list, row, ticked);
 }
 
-int FolderCount(HWND list) { return static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)); }
+int FolderCount(HWND list) { return static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
 
 bool IsFolderTicked(HWND list, int row) {
   const auto state = static_cast<UINT>(
-      ::SendMessageA(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK));
+      ::SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK));
   return state == TickState(true);
 }
 
 void SetFolderTicked(HWND list, int row, bool ticked) {
-  LVITEMA item{};
+  LVITEMW item{};
   item.stateMask = LVIS_STATEIMAGEMASK;
   item.state = TickState(ticked);
-  ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+  ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
 }
 
 void MakeCurrentFolder(HWND list, int row) {
-  LVITEMA item{};
+  LVITEMW item{};
   item.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
   item.state = LVIS_FOCUSED | LVIS_SELECTED;
-  ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+  ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
 }
 
 }  // namespace linkmere::win

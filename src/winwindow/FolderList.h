@@ -11,6 +11,8 @@ namespace linkmere::win {
 
 // Gives a new list view its check boxes and its one column, as wide as the list.
 void SetUpFolderList(HWND list);
+// Makes the one column as wide as the list again, as after a change of its size.
+void FitFolderColumn(HWND list);
 // Adds an entry at the end; its text is shown as it is ("&" included).
 void AddFolderItem(HWND list, const std::string& name, bool ticked);
 int FolderCount(HWND list);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "platform/native/WideText_windows.h"
 #include "shared/AppIdentity.h"
 #include "winwindow/ControlIds.h"
 #include "winwindow/Dpi.h"
@@ -14,14 +15,14 @@ namespace linkmere::win {
 
 namespace {
 
-constexpr const char* WindowClassName = "LinkmereMainForm";
+constexpr const wchar_t* WindowClassName = L"LinkmereMainForm";
 // A fixed single border, no maximise box.
 constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr int ClientWidthTwips = 7680;
 constexpr int ClientHeightTwips = 5265;
 
 HICON ProgramIcon(int metricX, int metricY) {
-  return static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(LINKMERE_ICON),
+  return static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(LINKMERE_ICON),
                                          IMAGE_ICON, ::GetSystemMetrics(metricX), ::GetSystemMetrics(metricY),
                                          LR_SHARED));
 }
@@ -31,16 +32,16 @@ void RegisterWindowClass(WNDPROC procedure) {
     INITCOMMONCONTROLSEX controls{sizeof controls,
                                   ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES};
     ::InitCommonControlsEx(&controls);
-    WNDCLASSEXA windowClass{};
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = ::GetModuleHandleA(nullptr);
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
     windowClass.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
-    windowClass.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    windowClass.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = WindowClassName;
-    return ::RegisterClassExA(&windowClass) != 0;
+    return ::RegisterClassExW(&windowClass) != 0;
   }();
   (void)registered;
 }
@@ -49,9 +50,10 @@ void RegisterWindowClass(WNDPROC procedure) {
 
 MainForm::MainForm(const Platform& platform) : model_(platform, *this) {
   RegisterWindowClass(&MainForm::WindowProcedure);
-  panelBrush_ = ::CreateSolidBrush(RGB(0xFF, 0xFF, 0xC0));
-  ::CreateWindowExA(0, WindowClassName, AppTitle, WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
-                    nullptr, ::GetModuleHandleA(nullptr), this);  // sets window_
+  panelColours_ = TitlePanelColours(IsHighContrast());
+  panelBrush_ = ::CreateSolidBrush(panelColours_.fill);
+  ::CreateWindowExW(0, WindowClassName, WideText(AppTitle).c_str(), WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    0, 0, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);  // sets window_
   dpi_ = WindowDpi(window_);
   fonts_.Make(dpi_);
   RECT frame{0, 0, TwipsToPixels(ClientWidthTwips, dpi_), TwipsToPixels(ClientHeightTwips, dpi_)};
@@ -68,8 +70,12 @@ MainForm::~MainForm() {
   ::DeleteObject(panelBrush_);
 }
 
+// The window has one size: a shortcut set to "Maximized" opens it normal.
+// The system may put the start's own command in place of the first one
+// given, so a window that came up maximised anyway is made normal after.
 void MainForm::Show(int showCommand) {
-  ::ShowWindow(window_, showCommand);
+  ::ShowWindow(window_, showCommand == SW_SHOWMAXIMIZED ? SW_SHOWNORMAL : showCommand);
+  if (::IsZoomed(window_)) ::ShowWindow(window_, SW_SHOWNORMAL);
   ::SetForegroundWindow(window_);
   ::SetFocus(Control(control::lstFolders));
   ::UpdateWindow(window_);
@@ -77,16 +83,16 @@ void MainForm::Show(int showCommand) {
 
 LRESULT CALLBACK MainForm::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* form = static_cast<MainForm*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    auto* form = static_cast<MainForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     form->window_ = window;
-    ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
   }
-  auto* form = reinterpret_cast<MainForm*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (form == nullptr) return ::DefWindowProcA(window, message, wParam, lParam);
+  auto* form = reinterpret_cast<MainForm*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
-    ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     form->window_ = nullptr;
-    return ::DefWindowProcA(window, message, wParam, lParam);
+    return ::DefWindowProcW(window, message, wParam, lParam);
   }
   return form->HandleMessage(message, wParam, lParam);
 }
@@ -111,13 +117,20 @@ LRESULT MainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       OnClose();
       return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      OnColoursChanged();
+      break;
     case WM_ENDSESSION:
       if (wParam != FALSE) model_.SessionEnds();
       return 0;
     default:
       break;
   }
-  return ::DefWindowProcA(window_, message, wParam, lParam);
+  return ::DefWindowProcW(window_, message, wParam, lParam);
 }
 
 void MainForm::OnCommand(int id, int code) {
@@ -151,6 +164,26 @@ void MainForm::OnActivate(bool active) {
   const bool usable = focusToRestore_ != nullptr && ::IsWindow(focusToRestore_) &&
                       ::IsWindowVisible(focusToRestore_) && ::IsWindowEnabled(focusToRestore_);
   ::SetFocus(usable ? focusToRestore_ : window_);
+}
+
+// Moved to a screen of another scale: the size the system suggests, the
+// controls placed and their fonts made again for it.
+void MainForm::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  fonts_.Make(dpi_);
+  ::SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  LayOutAgain();
+}
+
+// High contrast turned on or off.
+void MainForm::OnColoursChanged() {
+  const PanelColours colours = TitlePanelColours(IsHighContrast());
+  if (colours == panelColours_) return;
+  panelColours_ = colours;
+  ::DeleteObject(panelBrush_);
+  panelBrush_ = ::CreateSolidBrush(panelColours_.fill);
+  ::InvalidateRect(window_, nullptr, TRUE);
 }
 
 void MainForm::OnClose() {
@@ -203,7 +236,7 @@ void MainForm::EnableCancel(bool enabled) { ::EnableWindow(Control(control::cmdC
 
 void MainForm::DrawProgress(const std::string& text) {
   const HWND label = Control(control::lblCurFolder);
-  ::SetWindowTextA(label, text.c_str());
+  ::SetWindowTextW(label, WideText(text).c_str());
   ::UpdateWindow(label);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/WindowModel.h"
@@ -8,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/native/Win32_windows.h"
 #include "shared/PageOptions.h"
+#include "winwindow/PanelColours.h"
 #include "winwindow/WindowFonts.h"
 
 namespace linkmere::win {
@@ -78,7 +81,10 @@ class MainForm : public WindowView {
                    int height, DWORD extendedStyle = 0);
   void SizeToText(int id, bool rightAligned = false);
   void GiveWayTo(HWND upper, HWND lower) const;
+  void GiveWayToFrameName() const;
   void CentreOnScreen();
+  HFONT FontOf(int id) const;
+  void LayOutAgain();
 
   // MainFormPaint.cpp
   void DrawTitlePanel(const DRAWITEMSTRUCT& item) const;
@@ -95,6 +101,8 @@ class MainForm : public WindowView {
   void OnCommand(int id, int code);
   void OnActivate(bool active);
   void OnClose();
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  void OnColoursChanged();
 
   HWND Control(int id) const { return ::GetDlgItem(window_, id); }
 
@@ -102,6 +110,18 @@ class MainForm : public WindowView {
   int dpi_ = 96;
   WindowFonts fonts_;
   HBRUSH panelBrush_ = nullptr;
+  PanelColours panelColours_;
+  // Each control's place in twips as the table puts it, and the labels that
+  // take their text's size (true: right-aligned): for laying the window out
+  // again at another DPI.
+  struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+  };
+  std::map<int, Place> places_;
+  std::vector<std::pair<int, bool>> sizedToText_;
   HWND tooltips_ = nullptr;
   HWND focusToRestore_ = nullptr;  // the control that had the focus when the window was last active
 

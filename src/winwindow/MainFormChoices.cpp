@@ -1,6 +1,7 @@
 // The window's controls that hold the choices, set and read one by one.
 #include <array>
 
+#include "platform/native/WideText_windows.h"
 #include "platform/win32/WindowText.h"
 #include "winwindow/ControlIds.h"
 #include "winwindow/FolderList.h"
@@ -76,15 +77,15 @@ void MainForm::SetText(ChoiceText box, const std::string& text) { SetControlText
 std::string MainForm::ControlText(int id) const { return WindowText(Control(id)); }
 
 void MainForm::SetControlText(int id, const std::string& text) const {
-  ::SetWindowTextA(Control(id), text.c_str());
+  ::SetWindowTextW(Control(id), WideText(text).c_str());
 }
 
 bool MainForm::IsControlTicked(int id) const {
-  return ::SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return ::SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void MainForm::SetControlTicked(int id, bool ticked) const {
-  ::SendMessageA(Control(id), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+  ::SendMessageW(Control(id), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 }  // namespace linkmere::win

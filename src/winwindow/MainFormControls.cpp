@@ -2,8 +2,10 @@
 // fonts and tooltips. The order in which they are made is the keyboard
 // focus order; the frames and the title panel come last, underneath the
 // controls they hold.
+#include <algorithm>
 #include <string>
 
+#include "platform/native/WideText_windows.h"
 #include "shared/AppIdentity.h"
 #include "shared/LinkTypes.h"
 #include "winwindow/ControlIds.h"
@@ -54,25 +56,51 @@ void MainForm::BuildControls() {
 
 HWND MainForm::MakeControl(const char* className, int id, const char* text, DWORD style, int left, int top,
                            int width, int height, DWORD extendedStyle) {
-  const HWND control = ::CreateWindowExA(
-      extendedStyle, className, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
-      TwipsToPixels(left, dpi_), TwipsToPixels(top, dpi_), TwipsToPixels(width, dpi_),
-      TwipsToPixels(height, dpi_), window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-      ::GetModuleHandleA(nullptr), nullptr);
-  ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Normal()), FALSE);
+  const HWND control = ::CreateWindowExW(
+      extendedStyle, WideText(className).c_str(), WideText(text).c_str(),
+      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, TwipsToPixels(left, dpi_), TwipsToPixels(top, dpi_),
+      TwipsToPixels(width, dpi_), TwipsToPixels(height, dpi_), window_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
+  places_[id] = {left, top, width, height};
+  ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
   return control;
+}
+
+HFONT MainForm::FontOf(int id) const {
+  if (id == control::lblApp) return fonts_.Title();
+  if (id == control::lblWeb) return fonts_.Link();
+  return fonts_.Normal();
+}
+
+// Every control where the table puts it at the window's DPI, in its font
+// made for that DPI; the labels sized to their text again.
+void MainForm::LayOutAgain() {
+  for (const auto& [id, place] : places_) {
+    // The new size before the new font: a text box fits its text to the size it has.
+    const HWND control = Control(id);
+    ::SetWindowPos(control, nullptr, TwipsToPixels(place.left, dpi_), TwipsToPixels(place.top, dpi_),
+                   TwipsToPixels(place.width, dpi_), TwipsToPixels(place.height, dpi_),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
+  }
+  for (const auto& [id, rightAligned] : sizedToText_) SizeToText(id, rightAligned);
+  GiveWayToFrameName();
+  FitFolderColumn(Control(control::lstFolders));
+  ::InvalidateRect(window_, nullptr, TRUE);
 }
 
 // A label takes the size of its text, its top left corner (or, when it is
 // right-aligned, its top right corner) staying where it was placed.
 void MainForm::SizeToText(int id, bool rightAligned) {
+  if (std::find(sizedToText_.begin(), sizedToText_.end(), std::pair{id, rightAligned}) == sizedToText_.end())
+    sizedToText_.emplace_back(id, rightAligned);
   const HWND label = Control(id);
-  const std::string text = ControlText(id);
+  const std::wstring text = WideText(ControlText(id));
   const HDC dc = ::GetDC(label);
-  const auto font = reinterpret_cast<HFONT>(::SendMessageA(label, WM_GETFONT, 0, 0));
+  const auto font = reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0));
   const HGDIOBJ previous = ::SelectObject(dc, font);
   SIZE size{};
-  ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
   ::SelectObject(dc, previous);
   ::ReleaseDC(label, dc);
 
@@ -85,7 +113,6 @@ void MainForm::SizeToText(int id, bool rightAligned) {
 
 void MainForm::BuildTitleArea() {
   MakeControl("STATIC", control::lblApp, "Title", Label, 270, 240, 2385, 330);
-  ::SendMessageA(Control(control::lblApp), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Title()), FALSE);
   MakeControl("STATIC", control::lblInfo(0), Byline, Label, 270, 600, 1290, 210);
   MakeControl("STATIC", control::lblInfo(1), "This program is freeware.", Label, 270, 810, 1890, 210);
   SizeToText(control::lblInfo(0));
@@ -93,7 +120,6 @@ void MainForm::BuildTitleArea() {
   const std::string web =
       std::string("Visit ") + HomePageHost + " for other programs, games, screensavers and links";
   MakeControl("STATIC", control::lblWeb, web.c_str(), Label | SS_NOTIFY, 270, 1080, 2295, 720);
-  ::SendMessageA(Control(control::lblWeb), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Link()), FALSE);
 }
 
 void MainForm::BuildSourceFrame() {
@@ -101,7 +127,7 @@ void MainForm::BuildSourceFrame() {
   MakeControl("STATIC", control::lblFolders, "Favourites folders to include:", Label, x + 240, y + 360, 2025,
               195);
   SizeToText(control::lblFolders);
-  MakeControl(WC_LISTVIEWA, control::lstFolders, "",
+  MakeControl("SysListView32", control::lstFolders, "",
               LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP | WS_GROUP,
               x + 240, y + 600, 3255, 1410, WS_EX_CLIENTEDGE);
   SetUpFolderList(Control(control::lstFolders));
@@ -136,6 +162,10 @@ void MainForm::BuildTargetFrame() {
   MakeControl("BUTTON", control::optTarget(LinkTarget::NamedFrame), "In the frame:", BS_AUTORADIOBUTTON,
               x + 240, y + 1020, 1215, 255);
   MakeControl("EDIT", control::txtTargetFrame, "", TextBox, x + 1440, y + 1020, 975, 285, WS_EX_CLIENTEDGE);
+  GiveWayToFrameName();
+}
+
+void MainForm::GiveWayToFrameName() const {
   for (int i = 0; i < LinkTargetCount; ++i)
     GiveWayTo(Control(control::optTarget(static_cast<LinkTarget>(i))), Control(control::txtTargetFrame));
 }
@@ -170,7 +200,7 @@ void MainForm::BuildDestinationFrame() {
   MakeControl("EDIT", control::txtTitle, "My Favourite Links", TextBox, x + 1080, y + 720, 3255, 285,
               WS_EX_CLIENTEDGE);
   for (const int box : {control::txtFilename, control::txtTitle})
-    ::SendMessageA(Control(box), EM_LIMITTEXT, MaxTypedLength, 0);
+    ::SendMessageW(Control(box), EM_LIMITTEXT, MaxTypedLength, 0);
   MakeControl("BUTTON", control::chkShowURLs, "Display the web addresses of the links in the page", CheckBox,
               x + 240, y + 1200, 4215, 255);
 }
@@ -201,9 +231,9 @@ void MainForm::BuildFrames() {
 }
 
 void MainForm::AddTooltips() {
-  tooltips_ = ::CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+  tooltips_ = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                                ::GetModuleHandleA(nullptr), nullptr);
+                                ::GetModuleHandleW(nullptr), nullptr);
   const std::string visit = std::string("Click here to visit ") + HomePageHost;
   const struct {
     int id;
@@ -218,13 +248,14 @@ void MainForm::AddTooltips() {
       {control::txtTitle, "Title of web page to be created"},
   };
   for (const auto& tip : tips) {
-    TOOLINFOA tool{};
+    std::wstring text = WideText(tip.text);
+    TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = window_;
     tool.uId = reinterpret_cast<UINT_PTR>(Control(tip.id));
-    tool.lpszText = const_cast<char*>(tip.text);
-    ::SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.lpszText = text.data();
+    ::SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }
 
@@ -234,7 +265,7 @@ void MainForm::CentreOnScreen() {
   ::GetWindowRect(window_, &frame);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  ::GetMonitorInfoA(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  ::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const RECT& area = monitor.rcWork;
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;

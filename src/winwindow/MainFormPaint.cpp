@@ -16,34 +16,36 @@ bool IsOnTitlePanel(int id) {
 
 }  // namespace
 
-// A black one-pixel border around the pale yellow fill, the corners rounded
-// by an eighth of the shorter side.
+// A one-pixel border around the fill, the corners rounded by an eighth of
+// the shorter side.
 void MainForm::DrawTitlePanel(const DRAWITEMSTRUCT& item) const {
   const RECT& area = item.rcItem;
   ::FillRect(item.hDC, &area, ::GetSysColorBrush(COLOR_BTNFACE));
-  const HGDIOBJ previousPen = ::SelectObject(item.hDC, ::GetStockObject(BLACK_PEN));
+  const HPEN border = ::CreatePen(PS_SOLID, 1, panelColours_.border);
+  const HGDIOBJ previousPen = ::SelectObject(item.hDC, border);
   const HGDIOBJ previousBrush = ::SelectObject(item.hDC, panelBrush_);
   const int corner = std::min(area.right - area.left, area.bottom - area.top) / 4;
   ::RoundRect(item.hDC, area.left, area.top, area.right, area.bottom, corner, corner);
   ::SelectObject(item.hDC, previousBrush);
   ::SelectObject(item.hDC, previousPen);
+  ::DeleteObject(border);
 }
 
-// The labels on the panel stand on its fill; the link is blue.
+// The labels on the panel stand on its fill; the link has its own colour.
 LRESULT MainForm::ColourLabel(HDC dc, HWND label) const {
   const int id = ::GetDlgCtrlID(label);
   if (!IsOnTitlePanel(id)) {
-    return ::DefWindowProcA(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+    return ::DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                             reinterpret_cast<LPARAM>(label));
   }
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, id == control::lblWeb ? RGB(0x00, 0x00, 0xFF) : ::GetSysColor(COLOR_WINDOWTEXT));
+  ::SetTextColor(dc, id == control::lblWeb ? panelColours_.link : panelColours_.text);
   return reinterpret_cast<LRESULT>(panelBrush_);
 }
 
 bool MainForm::SetLinkCursor(HWND control) const {
   if (control == nullptr || control != Control(control::lblWeb)) return false;
-  ::SetCursor(::LoadCursorA(nullptr, MAKEINTRESOURCEA(32649)));  // IDC_HAND
+  ::SetCursor(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
   return true;
 }
 

@@ -9,8 +9,8 @@ namespace {
 // `hundredths` of a point: 825 for 8.25 points.
 HFONT Arial(int hundredths, int dpi, int weight, bool italic, bool underline) {
   const int height = -::MulDiv(hundredths, dpi, 7200);
-  return ::CreateFontA(height, 0, 0, 0, weight, italic, underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+  return ::CreateFontW(height, 0, 0, 0, weight, italic, underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/WindowModel.h"
@@ -91,10 +92,12 @@ struct ModelCase {
   const char* what;
   std::vector<Step> steps;
   std::vector<Step> atFirstPump{};              // what the user does while a run walks its first folder
+  std::vector<Step> atFirstQuestion{};          // what the user does while the first box is open
   std::map<std::string, std::string> stored{};  // "Defaults" values before start-up
   bool emptyList = false;
   std::vector<MessageAnswer> answers{};
   bool failListingBeta = false;
+  bool pageExists = false;
 
   // The state it must leave.
   WindowControls controls{true, true, false};
@@ -190,9 +193,13 @@ TEST_P(WindowModelTest, EventsLeaveTheWindowInItsState) {
         FakePlatform::Fail("Access is denied.", path);
     };
   }
+  if (c.pageExists) temp.WriteFile("Favourites.htm", "the old page");
   std::optional<std::string> drawnWhenAsked;
+  bool asked = false;
   platform.dialogs.beforeAnswer = [&](const std::string&) {
     drawnWhenAsked = view.drawn.empty() ? "" : view.drawn.back();
+    if (std::exchange(asked, true)) return;
+    for (const Step& step : c.atFirstQuestion) Do(step);
   };
   platform.onPump = [&] {
     if (platform.pumps != 1) return;
@@ -223,6 +230,9 @@ TEST_P(WindowModelTest, EventsLeaveTheWindowInItsState) {
   }
   if (c.drawnWhenAsked) {
     EXPECT_EQ(drawnWhenAsked, c.drawnWhenAsked);
+  }
+  if (c.pageExists) {
+    EXPECT_EQ(testing::ReadFileBytes(temp / "Favourites.htm"), "the old page");
   }
 }
 
@@ -364,6 +374,35 @@ INSTANTIATE_TEST_SUITE_P(
                   .saves = 1,
                   .closes = 1,
                   .cancelRequested = true},
+        ModelCase{.what = "a close while Retry or Cancel is asked cancels the run whatever the answer",
+                  .steps = {{S::StartUp}, {S::Create}},
+                  .atFirstQuestion = {{S::Close}},
+                  .answers = {MessageAnswer::Retry},
+                  .failListingBeta = true,
+                  .controls = {true, true, false},
+                  .drawn = {"(Root folder)", "Beta"},
+                  .saves = 1,
+                  .closes = 1,
+                  .cancelRequested = true,
+                  .messages = {"The following error occurred while creating the favourites page:"}},
+        ModelCase{.what = "a close while the overwrite question is open keeps the old page",
+                  .steps = {{S::StartUp}, {S::Create}},
+                  .atFirstQuestion = {{S::Close}},
+                  .answers = {MessageAnswer::Yes},
+                  .pageExists = true,
+                  .saves = 1,
+                  .closes = 1,
+                  .cancelRequested = true,
+                  .messages = {"The specified file name is already in use."}},
+        ModelCase{.what = "a close while the no-folder question is open writes nothing",
+                  .steps = {{S::StartUp}, {S::Create}},
+                  .atFirstQuestion = {{S::Close}},
+                  .stored = {{"File Name", "links"}},
+                  .answers = {MessageAnswer::Yes},
+                  .saves = 1,
+                  .closes = 1,
+                  .cancelRequested = true,
+                  .messages = {"The file name you have specified doesn't include a folder."}},
         ModelCase{.what = "the end of the session saves once and the window goes",
                   .steps = {{S::StartUp}, {S::SessionEnds}, {S::SessionEnds}},
                   .saves = 1,

@@ -14,6 +14,25 @@ namespace linkmere::testing {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Paths are UTF-8, as the program's own; the standard library would take a
+// narrow string on Windows in the ANSI code page.
+fs::path PathOf(std::string_view utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+// An absolute path, on Windows in the "\\?\" form, so that a test can make
+// and remove what lies past the classic length limit.
+fs::path UnlimitedPath(const std::string& absolute) {
+  return PathOf(PathSeparator == '\\' ? "\\\\?\\" + absolute : absolute);
+}
+
+std::string Utf8Of(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
 TempFolder::TempFolder() {
   static std::mt19937 generator{std::random_device{}()};
   static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -25,7 +44,7 @@ TempFolder::TempFolder() {
     // Creating is the test of uniqueness: false when the name is taken.
     if (fs::create_directory(base / name)) {
       fs::permissions(base / name, fs::perms::owner_all, fs::perm_options::replace);
-      path_ = (base / name).string();
+      path_ = Utf8Of(base / name);
       return;
     }
   }
@@ -34,15 +53,16 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
   std::error_code ignored;
+  const fs::path root = UnlimitedPath(path_);
   // Give back any permissions a test took away, so that everything can go.
   for (auto it =
-           fs::recursive_directory_iterator(path_, fs::directory_options::skip_permission_denied, ignored);
+           fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ignored);
        it != fs::recursive_directory_iterator(); it.increment(ignored)) {
     if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
       fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }
   }
-  fs::remove_all(path_, ignored);
+  fs::remove_all(root, ignored);
 }
 
 std::string TempFolder::operator/(std::string_view relative) const {
@@ -51,14 +71,14 @@ std::string TempFolder::operator/(std::string_view relative) const {
 
 std::string TempFolder::MakeFolder(std::string_view relative) const {
   const std::string path = *this / relative;
-  fs::create_directories(path);
+  fs::create_directories(UnlimitedPath(path));
   return path;
 }
 
 std::string TempFolder::WriteFile(std::string_view relative, std::string_view contents) const {
   const std::string path = *this / relative;
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  fs::create_directories(UnlimitedPath(path).parent_path());
+  std::ofstream file(UnlimitedPath(path), std::ios::binary | std::ios::trunc);
   file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
   if (!file) throw std::runtime_error("cannot write " + path);
   return path;
@@ -75,7 +95,7 @@ std::string NativePath(std::string_view path) {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(PathOf(path), std::ios::binary);
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();
@@ -87,8 +107,8 @@ namespace linkmere::testing {
 
 std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(PathOf(folder))) {
+    names.push_back(Utf8Of(entry.path().filename()));
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -197,23 +197,112 @@ TEST_F(MainFormTest, TypingOneCharacterIntoTheFrameBoxChoosesInTheFrame) {
   EXPECT_FALSE(IsTicked(control::optTarget(LinkTarget::SamePlace)));
 }
 
-TEST_F(MainFormTest, EnterNeverPressesCreateOrExit) {
+// No button is the default: Enter in a box or the list presses none. On a
+// focused button it presses that one, as everywhere in Windows.
+TEST_F(MainFormTest, EnterPressesOnlyTheFocusedButton) {
   Start();
-  for (const int id : {control::txtTitle, control::lstFolders, control::cmdCreate, control::cmdExit}) {
+  for (const int id : {control::txtTitle, control::txtFilename, control::lstFolders, control::chkRoot}) {
     ::SetFocus(Get(id));
     PressKey(VK_RETURN);
     HandleMessages();
   }
-  // Reached by Tab, which the dialog manager handles: it would let Enter press the button.
+  EXPECT_TRUE(fake.dialogs.Messages().empty());
+  EXPECT_FALSE(fs::exists(JoinPath(fake.programFolder, "Favourites.htm")));
+  EXPECT_TRUE(IsTicked(control::chkRoot));
+  EXPECT_TRUE(form->IsOpen());
+
+  // Reached by Tab, as a user would.
   ::SetFocus(Get(control::chkShowURLs));
   PressKey(VK_TAB);
   HandleMessages();
   ASSERT_EQ(::GetFocus(), Get(control::cmdCreate));
+  PressKey(VK_TAB);
+  HandleMessages();
+  ASSERT_EQ(::GetFocus(), Get(control::cmdExit));
   PressKey(VK_RETURN);
   HandleMessages();
-  EXPECT_TRUE(fake.dialogs.Messages().empty());
-  EXPECT_FALSE(fs::exists(JoinPath(fake.programFolder, "Favourites.htm")));
-  EXPECT_TRUE(form->IsOpen());
+  EXPECT_FALSE(form->IsOpen());
+}
+
+TEST_F(MainFormTest, EnterOnTheFocusedCreateButtonCreatesThePage) {
+  Start();
+  fake.dialogs.Answer(MessageAnswer::No);  // "Do you want to view it now?"
+  ::SetFocus(Get(control::cmdCreate));
+  PressKey(VK_RETURN);
+  HandleMessages();
+  EXPECT_TRUE(fs::exists(JoinPath(fake.programFolder, "Favourites.htm")));
+  EXPECT_TRUE(fake.dialogs.AllAnswered());
+}
+
+HFONT FontOf(HWND control) { return reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)); }
+
+int FontHeight(HWND control) {
+  LOGFONTW font{};
+  ::GetObjectW(FontOf(control), sizeof font, &font);
+  return font.lfHeight;
+}
+
+SIZE SizeOf(HWND window) {
+  RECT place{};
+  ::GetWindowRect(window, &place);
+  return {place.right - place.left, place.bottom - place.top};
+}
+
+// Moved to a screen at 200 %, the window takes the size the system suggests
+// and lays itself out again: every control twice its size at 100 %, in
+// fonts made for that scale. Saved into the build folder to be looked at,
+// with folders named in Greek, Japanese and with an emoji.
+TEST_F(MainFormTest, AtTwiceTheDpiEveryControlIsTwiceItsSize) {
+  for (const char* name : {"\xCE\x96\xCF\x89\xCE\xAE", "\xE6\x97\xA5\xE6\x9C\xAC", "\xF0\x9F\x98\x80 Fun"})
+    temp.MakeFolder(std::string("Favorites/") + name);
+  Start();
+  const std::vector<int> ids = {control::lstFolders, control::cmdCreate, control::cmdExit,
+                                control::txtTitle,   control::fraSource, control::chkShowURLs,
+                                control::lblApp,     control::lblWeb};
+  std::vector<SIZE> before;
+  std::vector<int> heightsBefore;
+  for (const int id : ids) {
+    before.push_back(SizeOf(Get(id)));
+    heightsBefore.push_back(FontHeight(Get(id)));
+  }
+  RECT frame{};
+  ::GetWindowRect(form->Handle(), &frame);
+  RECT suggested{0, 0, 2 * (frame.right - frame.left), 2 * (frame.bottom - frame.top)};
+  ::SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  HandleMessages();
+
+  EXPECT_EQ(SizeOf(form->Handle()).cx, suggested.right - suggested.left);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const SIZE after = SizeOf(Get(ids[i]));
+    EXPECT_NEAR(after.cx, 2 * before[i].cx, 1) << ids[i];
+    EXPECT_NEAR(after.cy, 2 * before[i].cy, 1) << ids[i];
+    EXPECT_EQ(FontHeight(Get(ids[i])), 2 * heightsBefore[i]) << ids[i];
+  }
+  EXPECT_NE(FontOf(Get(control::lblApp)), FontOf(Get(control::cmdExit)));  // the title keeps its own
+  EXPECT_EQ(Text(control::txtTitle), "My Favourite Links");
+  ::RedrawWindow(form->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EXPECT_TRUE(SaveScreenshot(form->Handle(), ReplaceAll(LINKMERE_SCREENSHOT, ".bmp", "-200.bmp")));
+}
+
+// Wine shows no high-contrast mode: what is tested is the choice of colours.
+TEST(TitlePanelColours, AreTheSystemsInHighContrastAndThePanelsOwnOtherwise) {
+  EXPECT_EQ(win::TitlePanelColours(false),
+            (win::PanelColours{RGB(0xFF, 0xFF, 0xC0), RGB(0, 0, 0), ::GetSysColor(COLOR_WINDOWTEXT),
+                               RGB(0, 0, 0xFF)}));
+  EXPECT_EQ(win::TitlePanelColours(true),
+            (win::PanelColours{::GetSysColor(COLOR_WINDOW), ::GetSysColor(COLOR_WINDOWTEXT),
+                               ::GetSysColor(COLOR_WINDOWTEXT), ::GetSysColor(COLOR_HOTLIGHT)}));
+}
+
+// The window has one size: a shortcut set to "Maximized" opens it normal.
+TEST_F(MainFormTest, AStartMaximisedOpensNormal) {
+  form = std::make_unique<win::MainForm>(platform);
+  form->StartUp();
+  form->Show(SW_SHOWMAXIMIZED);
+  HandleMessages();
+  EXPECT_FALSE(::IsZoomed(form->Handle()));
+  EXPECT_TRUE(::IsWindowVisible(form->Handle()));
 }
 
 TEST_F(MainFormTest, EscOutsideARunDoesNothing) {

@@ -1,5 +1,7 @@
 #include "shared/AppIdentity.h"
+#include "shared/Text.h"
 #include "support/FirstStartChoices.h"
+#include "winwindow/FolderList.h"
 #include "winwindow/WindowTest.h"
 
 namespace linkmere::testing {
@@ -51,6 +53,31 @@ TEST_F(StartUpTest, StoredChoicesComeBackAndTheStoredTargetWinsOverTheFrameName)
   expected.showUrls = true;
   expected.folders = {{"Alpha", true}, {"beta & co", false}, {"Gamma", true}};
   EXPECT_EQ(form->ReadChoices(), expected);
+}
+
+// Greek names that differ only in their last letter, Japanese and an emoji
+// outside the Basic Multilingual Plane: shown, typed and stored as they are.
+TEST_F(StartUpTest, NamesBeyondTheCodePageKeepTheirOwnTicksAndTextsAcrossARestart) {
+  const std::vector<std::string> names = {"\xCE\x96\xCF\x89\xCE\xAE", "\xCE\x96\xCF\x89\xCE\xAF",
+                                          "\xE6\x97\xA5\xE6\x9C\xAC", "\xF0\x9F\x98\x80"};
+  for (const std::string& name : names) temp.MakeFolder("Favorites/" + name);
+  const std::string title = "\xCE\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";
+  Start();
+  std::vector<std::string> listed = {"Alpha", "beta & co", "Gamma"};
+  listed.insert(listed.end(), names.begin(), names.end());
+  EXPECT_EQ(ListedFolders(), listed);
+  win::SetFolderTicked(Get(control::lstFolders), 4, false);  // the second Greek name
+  SetText(control::txtTitle, "");
+  Type(control::txtTitle, title);
+  SetText(control::txtFilename, JoinPath(pages, names[0] + ".htm"));
+  Click(control::cmdExit);
+
+  Restart();
+  EXPECT_EQ(ListedFolders(), listed);
+  for (int row = 0; row < static_cast<int>(listed.size()); ++row)
+    EXPECT_EQ(IsFolderTicked(row), row != 4) << row;
+  EXPECT_EQ(Text(control::txtTitle), title);
+  EXPECT_EQ(Text(control::txtFilename), JoinPath(pages, names[0] + ".htm"));
 }
 
 TEST_F(StartUpTest, AStoredFrameNameWithoutATargetChoosesTheNamedFrame) {

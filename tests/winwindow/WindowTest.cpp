@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/native/WideText_windows.h"
 #include "platform/win32/WindowText.h"
 #include "support/WindowFavourites.h"
 #include "winwindow/FolderList.h"
@@ -59,24 +60,26 @@ HWND WindowTest::Get(int id) const {
   return control;
 }
 
-void WindowTest::Click(int id) const { ::SendMessageA(Get(id), BM_CLICK, 0, 0); }
+void WindowTest::Click(int id) const { ::SendMessageW(Get(id), BM_CLICK, 0, 0); }
 
 void WindowTest::Type(int id, std::string_view text) const {
-  for (const char c : text) ::SendMessageA(Get(id), WM_CHAR, static_cast<unsigned char>(c), 1);
+  for (const wchar_t unit : WideText(text)) ::SendMessageW(Get(id), WM_CHAR, unit, 1);
 }
 
 void WindowTest::PressKey(WPARAM key) const {
   const HWND focus = ::GetFocus();
   const HWND target = focus != nullptr ? focus : form->Handle();
-  ::PostMessageA(target, WM_KEYDOWN, key, 1);
-  ::PostMessageA(target, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+  ::PostMessageW(target, WM_KEYDOWN, key, 1);
+  ::PostMessageW(target, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
 }
 
-void WindowTest::SetText(int id, const std::string& text) const { ::SetWindowTextA(Get(id), text.c_str()); }
+void WindowTest::SetText(int id, const std::string& text) const {
+  ::SetWindowTextW(Get(id), WideText(text).c_str());
+}
 
 std::string WindowTest::Text(int id) const { return WindowText(Get(id)); }
 
-bool WindowTest::IsTicked(int id) const { return ::SendMessageA(Get(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool WindowTest::IsTicked(int id) const { return ::SendMessageW(Get(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 bool WindowTest::IsShown(int id) const { return ::IsWindowVisible(Get(id)) != FALSE; }
 
@@ -86,12 +89,12 @@ std::vector<std::string> WindowTest::ListedFolders() const {
   const HWND list = Get(control::lstFolders);
   std::vector<std::string> names;
   for (int row = 0; row < win::FolderCount(list); ++row) {
-    char text[MAX_PATH] = {};
-    LVITEMA item{};
+    wchar_t text[MAX_PATH] = {};
+    LVITEMW item{};
     item.pszText = text;
     item.cchTextMax = MAX_PATH;
-    ::SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    names.emplace_back(text);
+    ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    names.push_back(Utf8Text(text));
   }
   return names;
 }

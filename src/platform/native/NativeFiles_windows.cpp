@@ -5,6 +5,7 @@
 #include "platform/native/NativeFiles.h"
 #include "platform/native/SystemError_windows.h"
 #include "platform/native/TemporaryFile_windows.h"
+#include "platform/native/WideText_windows.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -29,7 +30,7 @@ bool IsDriveRoot(const std::string& path) {
 // The attributes of the entry of exactly that name (no wildcards), or nothing.
 std::optional<DWORD> AttributesOf(const std::string& path) {
   if (path.find_first_of("*?") != std::string::npos) return std::nullopt;
-  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  const DWORD attributes = ::GetFileAttributesW(SystemPath(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
   return attributes;
 }
@@ -38,8 +39,8 @@ std::optional<DWORD> AttributesOf(const std::string& path) {
 // "..", and hidden or system ones.
 template <typename Visit>
 void ForEachVisibleEntry(const std::string& folder, Visit visit) {
-  WIN32_FIND_DATAA found{};
-  const HANDLE search = ::FindFirstFileA(JoinPath(folder, "*").c_str(), &found);
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileW(SystemPath(JoinPath(folder, "*")).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
     // A drive root has no "." and "..": finding nothing in a folder that is there means it is empty.
@@ -48,10 +49,10 @@ void ForEachVisibleEntry(const std::string& folder, Visit visit) {
     ThrowSystemError(error, folder);
   }
   do {
-    const std::string_view name = found.cFileName;
-    if (name == "." || name == ".." || IsHiddenOrSystem(found.dwFileAttributes)) continue;
-    visit(std::string(name), found.dwFileAttributes);
-  } while (::FindNextFileA(search, &found));
+    const std::wstring_view name = found.cFileName;
+    if (name == L"." || name == L".." || IsHiddenOrSystem(found.dwFileAttributes)) continue;
+    visit(Utf8Text(name), found.dwFileAttributes);
+  } while (::FindNextFileW(search, &found));
   const DWORD error = ::GetLastError();
   ::FindClose(search);
   if (error != ERROR_NO_MORE_FILES) ThrowSystemError(error, folder);
@@ -98,7 +99,7 @@ FolderListing NativeFiles::ListFolder(const std::string& folder) {
 
 FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
   // Backup semantics: the only way to open a folder; links and junctions are followed.
-  const HANDLE folder = ::CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+  const HANDLE folder = ::CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (folder == INVALID_HANDLE_VALUE) ThrowLastError(path);
@@ -112,8 +113,9 @@ FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
 }
 
 FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit) {
-  const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  const HANDLE file =
+      ::CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) ThrowLastError(path);
   const auto fail = [&](DWORD error) {
     ::CloseHandle(file);
@@ -169,7 +171,7 @@ bool NativeFiles::CanCreateFilesIn(const std::string& folder) {
 std::optional<UnixSeconds> NativeFiles::ModificationTime(const std::string& path) {
   if (path.find_first_of("*?") != std::string::npos) return std::nullopt;
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+  if (!::GetFileAttributesExW(SystemPath(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
   const std::int64_t ticks = static_cast<std::int64_t>(
       (std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) | data.ftLastWriteTime.dwLowDateTime);
   return ticks / FileTimeTicksPerSecond - FileTimeSecondsBefore1970;

@@ -3,6 +3,7 @@
 #include "platform/native/NativeOutput.h"
 #include "platform/native/SystemError_windows.h"
 #include "platform/native/TemporaryFile_windows.h"
+#include "platform/native/WideText_windows.h"
 
 namespace linkmere {
 
@@ -67,7 +68,7 @@ void NativeOutput::ReplaceWithOutput() {
   if (!output_ || output_->temporary.handle != INVALID_HANDLE_VALUE) {
     ThrowSystemError(ERROR_INVALID_HANDLE, output_ ? output_->target : "");
   }
-  if (!::MoveFileExA(output_->temporary.path.c_str(), output_->target.c_str(),
+  if (!::MoveFileExW(SystemPath(output_->temporary.path).c_str(), SystemPath(output_->target).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     ThrowLastError(output_->target);
   }
@@ -77,7 +78,7 @@ void NativeOutput::ReplaceWithOutput() {
 void NativeOutput::DiscardOutput() noexcept {
   if (!output_) return;
   if (output_->temporary.handle != INVALID_HANDLE_VALUE) ::CloseHandle(output_->temporary.handle);
-  ::DeleteFileA(output_->temporary.path.c_str());
+  ::DeleteFileW(SystemPath(output_->temporary.path).c_str());
   output_.reset();
 }
 

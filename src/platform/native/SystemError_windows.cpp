@@ -1,6 +1,9 @@
 #include "platform/native/SystemError_windows.h"
 
+#include <iterator>
+
 #include "platform/PlatformError.h"
+#include "platform/native/WideText_windows.h"
 #include "platform/native/Win32_windows.h"
 #include "shared/PathText.h"
 
@@ -19,10 +22,10 @@ std::string WithoutClosingPunctuation(std::string text) {
 }  // namespace
 
 std::string DescribeSystemError(unsigned long error, const std::string& path) {
-  char buffer[512];
-  const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                        error, 0, buffer, sizeof buffer, nullptr);
-  std::string reason = WithoutClosingPunctuation(std::string(buffer, length));
+  wchar_t buffer[512];
+  const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                        error, 0, buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
+  std::string reason = WithoutClosingPunctuation(Utf8Text(std::wstring_view(buffer, length)));
   if (reason.empty()) reason = "Error " + std::to_string(error);
   return reason + ": " + ShownPath(path);
 }

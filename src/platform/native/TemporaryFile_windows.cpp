@@ -3,6 +3,7 @@
 #include <random>
 
 #include "platform/native/SystemError_windows.h"
+#include "platform/native/WideText_windows.h"
 
 namespace linkmere {
 
@@ -24,8 +25,8 @@ TemporaryFile CreateTemporaryFile(const std::string& prefix, DWORD flagsAndAttri
   for (int attempt = 0;; ++attempt) {
     TemporaryFile file;
     file.path = prefix + RandomName();
-    file.handle =
-        ::CreateFileA(file.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, flagsAndAttributes, nullptr);
+    file.handle = ::CreateFileW(SystemPath(file.path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                flagsAndAttributes, nullptr);
     if (file.handle != INVALID_HANDLE_VALUE) return file;
     const DWORD error = ::GetLastError();
     if (error != ERROR_FILE_EXISTS || attempt == 100) ThrowSystemError(error, pathForErrors);

@@ -1,6 +1,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/native/WideText_windows.h"
 #include "platform/native/Win32_windows.h"
 #include "platform/win32/PromptDialog.h"
 #include "platform/win32/WindowText.h"
@@ -52,9 +53,8 @@ class DialogTemplate {
     words_.push_back(LOWORD(value));
     words_.push_back(HIWORD(value));
   }
-  // The captions of the template are ASCII; texts from outside are set later.
   void AddText(std::string_view text) {
-    for (const char c : text) words_.push_back(static_cast<WORD>(static_cast<unsigned char>(c)));
+    for (const wchar_t unit : WideText(text)) words_.push_back(static_cast<WORD>(unit));
     words_.push_back(0);
   }
 
@@ -71,14 +71,14 @@ INT_PTR CALLBACK PromptProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
   switch (message) {
     case WM_INITDIALOG: {
       auto* state = reinterpret_cast<PromptState*>(lParam);
-      ::SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      ::SetDlgItemTextA(dialog, PromptTextId, state->prompt->c_str());
+      ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+      ::SetDlgItemTextW(dialog, PromptTextId, WideText(*state->prompt).c_str());
       return TRUE;  // the focus goes to the text field, the first that takes it
     }
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       if (id != IDOK && id != IDCANCEL) return FALSE;
-      auto* state = reinterpret_cast<PromptState*>(::GetWindowLongPtrA(dialog, DWLP_USER));
+      auto* state = reinterpret_cast<PromptState*>(::GetWindowLongPtrW(dialog, DWLP_USER));
       if (id == IDOK) state->answer = WindowText(::GetDlgItem(dialog, PromptAnswerId));
       ::EndDialog(dialog, id);
       return TRUE;
@@ -99,7 +99,7 @@ std::optional<std::string> ShowPromptDialog(void* owner, const std::string& titl
   layout.AddItem(ButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 149, 71, 50, 14, "OK");
   layout.AddItem(ButtonClass, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 203, 71, 50, 14, "Cancel");
   PromptState state{&prompt, std::nullopt};
-  ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr), layout.Data(), static_cast<HWND>(owner),
+  ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), layout.Data(), static_cast<HWND>(owner),
                             PromptProcedure, reinterpret_cast<LPARAM>(&state));
   return state.answer;
 }

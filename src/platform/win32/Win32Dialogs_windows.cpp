@@ -1,3 +1,4 @@
+#include "platform/native/WideText_windows.h"
 #include "platform/native/Win32_windows.h"
 #include "platform/win32/PromptDialog.h"
 #include "platform/win32/Win32Dialogs.h"
@@ -48,24 +49,15 @@ MessageAnswer AnswerFor(int pressed, MessageButtons buttons) {
     case IDCANCEL:
       return MessageAnswer::Cancel;
     default:
-      break;
+      return WithdrawingAnswer(buttons);
   }
-  switch (buttons) {
-    case MessageButtons::YesNo:
-      return MessageAnswer::No;
-    case MessageButtons::RetryCancel:
-      return MessageAnswer::Cancel;
-    case MessageButtons::Ok:
-      break;
-  }
-  return MessageAnswer::Ok;
 }
 
 }  // namespace
 
 MessageAnswer Win32Dialogs::MessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) {
-  const int pressed = ::MessageBoxA(static_cast<HWND>(owner_), text.c_str(), AppTitle,
-                                    IconStyle(icon) | ButtonsStyle(buttons));
+  const int pressed = ::MessageBoxW(static_cast<HWND>(owner_), WideText(text).c_str(),
+                                    WideText(AppTitle).c_str(), IconStyle(icon) | ButtonsStyle(buttons));
   return AnswerFor(pressed, buttons);
 }
 

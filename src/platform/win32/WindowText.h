@@ -4,7 +4,7 @@
 
 namespace linkmere {
 
-// The whole text of a window or control (an HWND), as the system's ANSI bytes.
+// The whole text of a window or control (an HWND), in UTF-8.
 std::string WindowText(void* window);
 
 }  // namespace linkmere

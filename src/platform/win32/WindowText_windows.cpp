@@ -1,3 +1,4 @@
+#include "platform/native/WideText_windows.h"
 #include "platform/native/Win32_windows.h"
 #include "platform/win32/WindowText.h"
 
@@ -5,9 +6,9 @@ namespace linkmere {
 
 std::string WindowText(void* window) {
   const auto handle = static_cast<HWND>(window);
-  std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(handle)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextA(handle, text.data(), static_cast<int>(text.size()))));
-  return text;
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(handle)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+  return Utf8Text(text);
 }
 
 }  // namespace linkmere

@@ -76,6 +76,57 @@ TEST_F(WindowsFiles, ListsSubfoldersAsFullPathsInNameOrder) {
   EXPECT_EQ(listing.shortcutFiles, std::vector<std::string>{"file.url"});
 }
 
+// Greek (two names that differ only in a letter beyond the code page),
+// Japanese, an emoji outside the Basic Multilingual Plane, accented Latin.
+TEST_F(WindowsFiles, ListsAndReadsNamesBeyondTheCodePageAsTheyAre) {
+  const std::vector<std::string> names = {"caf\xC3\xA9", "\xCE\x96\xCF\x89\xCE\xAE",
+                                          "\xCE\x96\xCF\x89\xCE\xAF", "\xE6\x97\xA5\xE6\x9C\xAC",
+                                          "\xF0\x9F\x98\x80"};
+  std::vector<std::string> shortcuts;
+  std::vector<std::string> subfolders;
+  for (const std::string& name : names) {
+    folder.WriteShortcut(name + ".url", "http://example.com/" + std::to_string(shortcuts.size()));
+    shortcuts.push_back(name + ".url");
+    subfolders.push_back(folder.MakeFolder(name));
+  }
+
+  const FolderListing listing = platform.files.ListFolder(folder.Path());
+  EXPECT_EQ(listing.shortcutFiles, shortcuts);
+  EXPECT_EQ(listing.subfolders, subfolders);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string shortcut = folder / shortcuts[i];
+    EXPECT_EQ(platform.files.ReadFileStart(shortcut, SIZE_MAX).bytes,
+              "[InternetShortcut]\r\nURL=http://example.com/" + std::to_string(i) + "\r\n");
+    EXPECT_TRUE(platform.files.FileExists(shortcut)) << shortcut;
+    EXPECT_TRUE(platform.files.EntryExists(subfolders[i])) << subfolders[i];
+    EXPECT_TRUE(platform.files.ModificationTime(subfolders[i])) << subfolders[i];
+    EXPECT_TRUE(platform.files.ListSubfolders(subfolders[i]).empty());
+  }
+  EXPECT_NE(platform.files.IdentifyFolder(subfolders[1]), platform.files.IdentifyFolder(subfolders[2]));
+  EXPECT_TRUE(platform.files.CanCreateFilesIn(subfolders[4]));
+}
+
+// Sixty levels of folders: well past the 260 characters of the classic limit.
+TEST_F(WindowsFiles, ReadsFoldersPastTheClassicPathLimit) {
+  std::string relative = "level-00";
+  for (int level = 1; level < 60; ++level) relative += "/level-" + std::to_string(level + 10);
+  const std::string deep = folder.MakeFolder(relative);
+  ASSERT_GT(deep.size(), 500u);
+  folder.WriteShortcut(relative + "/deep.url", "http://deep.example/");
+  folder.MakeFolder(relative + "/below");
+
+  const FolderListing listing = platform.files.ListFolder(deep);
+  EXPECT_EQ(listing.shortcutFiles, std::vector<std::string>{"deep.url"});
+  EXPECT_EQ(listing.subfolders, std::vector<std::string>{deep + "\\below"});
+  EXPECT_EQ(platform.files.ReadFileStart(deep + "\\deep.url", SIZE_MAX).bytes,
+            "[InternetShortcut]\r\nURL=http://deep.example/\r\n");
+  EXPECT_TRUE(platform.files.FileExists(deep + "\\deep.url"));
+  EXPECT_TRUE(platform.files.EntryExists(deep + "\\below"));
+  EXPECT_TRUE(platform.files.ModificationTime(deep + "\\below"));
+  EXPECT_EQ(platform.files.IdentifyFolder(deep + "\\below\\.."), platform.files.IdentifyFolder(deep));
+  EXPECT_TRUE(platform.files.CanCreateFilesIn(deep));
+}
+
 TEST_F(WindowsFiles, AnEmptyFolderListsNothing) {
   EXPECT_TRUE(platform.files.ListShortcutFiles(folder.Path()).empty());
   EXPECT_TRUE(platform.files.ListSubfolders(folder.Path()).empty());

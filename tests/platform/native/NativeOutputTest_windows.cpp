@@ -89,6 +89,16 @@ TEST_F(WindowsOutput, WritesAPageWhoseNameTakesTheWholeLength) {
   EXPECT_EQ(ReadFileBytes(page), "long");
 }
 
+TEST_F(WindowsOutput, WritesAPageInAFolderPastTheClassicPathLimit) {
+  std::string relative = "folder-00";
+  for (int level = 1; level < 40; ++level) relative += "/folder-" + std::to_string(level + 10);
+  const std::string page = folder.MakeFolder(relative) + "\\Favourites.htm";
+  ASSERT_GT(page.size(), 400u);
+  WriteAll(page, "deep");
+  platform.output.ReplaceWithOutput();
+  EXPECT_EQ(platform.files.ReadFileStart(page, SIZE_MAX).bytes, "deep");
+}
+
 TEST_F(WindowsOutput, FailuresNameThePage) {
   const std::string page = folder / "Missing\\Favourites.htm";
   try {

@@ -96,5 +96,34 @@ TEST_F(WindowsSystem, GivesTheCodePagesTextAsUtf8) {
   EXPECT_EQ(platform.files.SystemTextAsUtf8("Caf\xE9 \x80"), "Caf\xC3\xA9 \xE2\x82\xAC");
 }
 
+// Pages made before keep their bytes; what the code page cannot hold exactly
+// becomes a reference that every browser shows whatever code page it reads
+// the page in.
+TEST_F(WindowsSystem, GivesThePageInTheCodePageWithReferencesForTheRest) {
+  if (::GetACP() != 1252) GTEST_SKIP() << "the ANSI code page is " << ::GetACP() << ", not 1252";
+  const struct {
+    std::string text;
+    std::string page;
+  } cases[] = {
+      {"<A HREF=\"http://a/?b=1&amp;c\">News</A>\r\n", "<A HREF=\"http://a/?b=1&amp;c\">News</A>\r\n"},
+      {"Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xE9 \x80"},
+      {"\xC4\x81", "&#257;"},  // only a look-alike ("a") in the code page
+      {"\xCE\xA9mega", "&#937;mega"},
+      {"\xE6\x97\xA5\xE6\x9C\xAC", "&#26085;&#26412;"},
+      {"\xF0\x9F\x98\x80!", "&#128512;!"},
+      {"http://a/\xE9\xFF", "http://a/\xE9\xFF"},  // a URL= line's own bytes
+      {"\xC3", "\xC3"},                            // a character cut short
+      {"\xED\xA0\x80", "\xED\xA0\x80"},            // a surrogate is no UTF-8
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform.files.SystemPageText(c.text), c.page) << c.text;
+}
+
+TEST_F(WindowsSystem, KeepsTextThatIsUtf8AlreadyAsItIs) {
+  for (const char* text : {"Caf\xC3\xA9", "\xCE\xA9", "\xF0\x9F\x98\x80"}) {
+    EXPECT_EQ(platform.files.SystemTextAsUtf8(text), text) << text;
+  }
+}
+
 }  // namespace
 }  // namespace linkmere

@@ -2,11 +2,13 @@
 // key of its own under HKEY_CURRENT_USER.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/native/WideText_windows.h"
 #include "platform/native/Win32_windows.h"
 #include "platform/win32/RegistryStore.h"
 #include "settings/Choices.h"
@@ -20,31 +22,37 @@ using testing::UnattendedPlatform;
 
 struct RawValue {
   DWORD type = 0;
-  std::string data;
+  std::wstring data;
 
   bool operator==(const RawValue&) const = default;
 };
 
-// The values of a key as the registry keeps them, by name; nothing when
-// the key is not there.
+// The values of a key as the registry keeps them (UTF-16), by name in
+// UTF-8; nothing when the key is not there.
 std::optional<std::map<std::string, RawValue>> RawValues(const std::string& path) {
   HKEY key = nullptr;
-  if (::RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, WideText(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
     return std::nullopt;
   std::map<std::string, RawValue> values;
   for (DWORD index = 0;; ++index) {
-    char name[16384];
-    DWORD nameSize = sizeof name;
-    BYTE data[4096];
+    wchar_t name[16384];
+    DWORD nameSize = static_cast<DWORD>(std::size(name));
+    wchar_t data[2048];
     DWORD dataSize = sizeof data;
     DWORD type = 0;
-    if (::RegEnumValueA(key, index, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
-    values[std::string(name, nameSize)] = {type, std::string(reinterpret_cast<const char*>(data), dataSize)};
+    if (::RegEnumValueW(key, index, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data),
+                        &dataSize) != ERROR_SUCCESS) {
+      break;
+    }
+    values[Utf8Text(std::wstring_view(name, nameSize))] = {type,
+                                                           std::wstring(data, dataSize / sizeof(wchar_t))};
   }
   ::RegCloseKey(key);
   return values;
 }
 
+// A value as a program that used the ANSI functions wrote it: `data` in the
+// code page.
 void SetRaw(const std::string& path, const std::string& name, DWORD type, const std::string& data) {
   HKEY key = nullptr;
   ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
@@ -57,7 +65,14 @@ void SetRaw(const std::string& path, const std::string& name, DWORD type, const 
 }
 
 // REG_SZ data as the registry keeps it: the text and its NUL.
-RawValue Text(const std::string& text) { return {REG_SZ, text + '\0'}; }
+RawValue Text(const std::string& text) { return {REG_SZ, WideText(text) + L'\0'}; }
+
+// Names beyond any one code page: Greek, Japanese, an emoji outside the
+// Basic Multilingual Plane, accented Latin; the first two differ only in
+// their last letter.
+const std::vector<std::string> WorldNames = {"\xCE\x96\xCF\x89\xCE\xAE", "\xCE\x96\xCF\x89\xCE\xAF",
+                                             "\xE6\x97\xA5\xE6\x9C\xAC", "\xF0\x9F\x98\x80 Fun",
+                                             "caf\xC3\xA9"};
 
 class RegistryStoreTest : public ::testing::Test {
  protected:
@@ -70,8 +85,8 @@ class RegistryStoreTest : public ::testing::Test {
 };
 
 TEST_F(RegistryStoreTest, SectionsAreSubkeysAndValuesAreTextUnderTheNamesAsTheyAre) {
-  const std::vector<std::string> names = {"News",           "a/b",      "a\\b",      "%5C",
-                                          "News & Weather", " spaced ", "[Folders]", "caf\xe9"};
+  std::vector<std::string> names = {"News", "a/b", "a\\b", "%5C", "News & Weather", " spaced ", "[Folders]"};
+  names.insert(names.end(), WorldNames.begin(), WorldNames.end());
   StoreUpdate update{{}, {{"Defaults", "Title", "Ann's Links"}, {"Defaults", "Target Frame", ""}}};
   for (const std::string& name : names) update.values.push_back({"Folders", name, name + " y"});
   store.StoreSave(update);
@@ -121,7 +136,29 @@ TEST_F(RegistryStoreTest, AKeyThatCannotBeMadeFailsWithTheSystemsReason) {
     EXPECT_NE(message.find(": HKEY_CURRENT_USER\\" + keyPath + "\\kkk"), std::string::npos) << message;
     EXPECT_NE(message.find_first_not_of(' '), message.find(':')) << message;  // a reason before the path
   }
-  EXPECT_EQ(RawValues(keyPath), std::nullopt);
+  const auto written = RawValues(keyPath);
+  EXPECT_TRUE(!written || written->empty());
+}
+
+TEST_F(RegistryStoreTest, AValueThatCannotBeWrittenIsSkippedAndTheRestAreWritten) {
+  // A key's name is at most 255 characters long: that section cannot be made.
+  const std::string unwritable(300, 's');
+  try {
+    store.StoreSave(
+        {{"Folders"}, {{"Folders", "News", "y"}, {unwritable, "Key", "x"}, {"Defaults", "Title", "Kept"}}});
+    FAIL() << "saved";
+  } catch (const PlatformError& error) {
+    EXPECT_NE(std::string(error.what()).find(keyPath + "\\" + unwritable), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(RawValues(keyPath + "\\Folders"), (std::map<std::string, RawValue>{{"News", Text("y")}}));
+  EXPECT_EQ(RawValues(keyPath + "\\Defaults"), (std::map<std::string, RawValue>{{"Title", Text("Kept")}}));
+}
+
+TEST_F(RegistryStoreTest, ValuesWrittenInTheCodePageReadBackAsTheirText) {
+  // In the test's code page (1252), "\xE9" is "e" with an acute accent.
+  if (::GetACP() != 1252) GTEST_SKIP() << "code page " << ::GetACP();
+  SetRaw(keyPath + "\\Folders", "caf\xE9", REG_SZ, std::string("\xE9t\xE9\0", 4));
+  EXPECT_EQ(store.StoreGet("Folders", "caf\xC3\xA9", "missing"), "\xC3\xA9t\xC3\xA9");
 }
 
 TEST_F(RegistryStoreTest, TheChoicesOfAFirstStartAndOfASaveComeBack) {

@@ -2,7 +2,8 @@
 # linkmere-cli.exe as a user runs it, under Wine: the page of the ASCII
 # fixture tree with the same bytes as on Linux apart from the footer's time
 # and date, the choices stored in the registry and used by the next run, the
-# default page's folder, and the exit statuses. Uses the prefix in
+# default page's folder, the exit statuses, and names beyond the code page in
+# the arguments and the output, to a pipe and to a console. Uses the prefix in
 # WINEPREFIX; its HKEY_CURRENT_USER\Software\Linkmere is emptied first.
 # Usage: command_line.sh <wine> <linkmere-cli.exe> <source folder> <version text>
 set -uo pipefail
@@ -116,10 +117,49 @@ leftovers=$(find "$work" -maxdepth 1 -newer "$work/kept.htm" ! -name out ! -name
   ! -name page.htm ! -name stored.htm ! -path "$work")
 [ -n "$leftovers" ] && fail "failed write" "left behind: $leftovers"
 
+# Names beyond the code page (Greek, Japanese, an emoji outside the Basic
+# Multilingual Plane) in the arguments, the listing, the page's path and
+# the page itself, which holds them as references.
+world="$work/world"
+mkdir -p "$world/Ωmega" "$world/日本" "$world/😀 Fun"
+printf '[InternetShortcut]\r\nURL=http://a.example/\r\n' >"$world/Ωmega/Ζωή.url"
+printf '[InternetShortcut]\r\nURL=http://b.example/\r\n' >"$world/日本/東京.url"
+printf '[InternetShortcut]\r\nURL=http://c.example/\r\n' >"$world/😀 Fun/😀.url"
+run "$program" --list-folders --favourites "$(windows_path "$world")"
+expect "names to a pipe" 0 ""
+printf 'y\tΩmega\r\ny\t日本\r\ny\t😀 Fun\r\n' | cmp -s - "$work/out" ||
+  fail "names to a pipe" "standard output: $(od -c "$work/out" | head -5)"
+run "$program" --create --favourites "$(windows_path "$world")" -o "Σελίδα 😀.htm" --title "Ω Links" \
+  --folder 日本 --folder "😀 Fun" --no-root
+expect "names in the arguments" 0 ""
+page="$work/Σελίδα 😀.htm"
+if [ ! -s "$page" ]; then
+  fail "names in the arguments" "no page named Σελίδα 😀.htm: $(ls "$work")"
+else
+  for piece in '<TITLE>&#937; Links</TITLE>' '<H3>&#26085;&#26412;</H3>' '>&#26481;&#20140;</A>' \
+    '<H3>&#128512; Fun</H3>' '>&#128512;</A>'; do
+    grep -qF "$piece" "$page" || fail "names in the arguments" "no $piece in the page"
+  done
+  grep -qF '&#937;mega' "$page" && fail "names in the arguments" "the unticked folder is in the page"
+fi
+run "$program" --create --Ζωή
+expect "a name in a usage error" 2 "linkmere-cli: unknown option '--Ζωή'"$'\r\n'"Try 'linkmere-cli --help' for more information."
+# On a console (a terminal, through script), the text goes through the
+# console's wide output, which Wine shows in the terminal's UTF-8. Wine's
+# console shows a character outside the Basic Multilingual Plane as two
+# replacement characters, so the emoji is not looked for there.
+if command -v script >/dev/null; then
+  (cd "$work" && LANG=C.UTF-8 timeout 120 script -qc \
+    "'$wine' '$program' --list-folders --favourites '$(windows_path "$world")'" /dev/null >"$work/console")
+  for name in Ωmega 日本; do
+    grep -qF "$name" "$work/console" || fail "names on a console" "no $name in: $(od -c "$work/console" | head -5)"
+  done
+fi
+
 run "$program" --help
 expect "--help" 0 ""
 [ "$(head -n 1 "$work/out" | tr -d '\r')" = "Usage: linkmere-cli [--help | --version]" ] ||
   fail --help "first line: $(head -n 1 "$work/out")"
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
-echo "linkmere-cli.exe: the kept page, the stored choices, the default page and the exit statuses"
+echo "linkmere-cli.exe: the kept page, the stored choices, the default page, the exit statuses and names beyond the code page"
