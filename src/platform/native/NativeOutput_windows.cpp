@@ -22,6 +22,16 @@ std::string FolderPrefixOf(const std::string& path) {
   return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 
+// A page the user made read-only is kept. Windows refuses to move a file over
+// it, but not every implementation of the calls does, so it is asked first,
+// before anything is created.
+void RefuseReadOnlyTarget(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesW(SystemPath(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    ThrowSystemError(ERROR_ACCESS_DENIED, path);
+  }
+}
+
 }  // namespace
 
 NativeOutput::NativeOutput() = default;
@@ -30,6 +40,7 @@ NativeOutput::~NativeOutput() { DiscardOutput(); }
 
 void NativeOutput::OpenOutput(const std::string& path) {
   DiscardOutput();
+  RefuseReadOnlyTarget(path);
   auto output = std::make_unique<Output>();
   output->target = path;
   output->temporary = CreateTemporaryFile(FolderPrefixOf(path), FILE_ATTRIBUTE_NORMAL, path);

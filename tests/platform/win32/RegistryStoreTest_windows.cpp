@@ -133,7 +133,10 @@ TEST_F(RegistryStoreTest, AKeyThatCannotBeMadeFailsWithTheSystemsReason) {
     FAIL() << "saved";
   } catch (const PlatformError& error) {
     const std::string message = error.what();
-    EXPECT_NE(message.find(": HKEY_CURRENT_USER\\" + keyPath + "\\kkk"), std::string::npos) << message;
+    // The key's path, cut in the middle as every long path in a message is.
+    EXPECT_NE(message.find(": HKEY_CURRENT_USER\\Software\\"), std::string::npos) << message;
+    EXPECT_NE(message.find("\u2026kkk"), std::string::npos) << message;
+    EXPECT_EQ(message.substr(message.size() - 3), "kkk") << message;
     EXPECT_NE(message.find_first_not_of(' '), message.find(':')) << message;  // a reason before the path
   }
   const auto written = RawValues(keyPath);
@@ -148,7 +151,10 @@ TEST_F(RegistryStoreTest, AValueThatCannotBeWrittenIsSkippedAndTheRestAreWritten
         {{"Folders"}, {{"Folders", "News", "y"}, {unwritable, "Key", "x"}, {"Defaults", "Title", "Kept"}}});
     FAIL() << "saved";
   } catch (const PlatformError& error) {
-    EXPECT_NE(std::string(error.what()).find(keyPath + "\\" + unwritable), std::string::npos) << error.what();
+    // The section's path, cut in the middle as every long path in a message is.
+    const std::string message = error.what();
+    EXPECT_NE(message.find("HKEY_CURRENT_USER\\Software\\"), std::string::npos) << message;
+    EXPECT_EQ(message.substr(message.size() - 3), "sss") << message;
   }
   EXPECT_EQ(RawValues(keyPath + "\\Folders"), (std::map<std::string, RawValue>{{"News", Text("y")}}));
   EXPECT_EQ(RawValues(keyPath + "\\Defaults"), (std::map<std::string, RawValue>{{"Title", Text("Kept")}}));

@@ -40,7 +40,7 @@ expect() {
 expect_written() {
   expect "$1" 0
   { [ "$(wc -l <"$work/err")" -eq 1 ] &&
-    grep -Eq "^linkmere-cli: wrote [0-9]+ links in [0-9]+ folders to .*\\$2"$'\r$' "$work/err"; } ||
+    grep -Eq "^linkmere-cli: wrote [0-9]+ links in [0-9]+ folders to .*\\\\$2"$'\r$' "$work/err"; } ||
     fail "$1" "standard error: $(cat "$work/err")"
 }
 without_moment() {
@@ -109,12 +109,18 @@ run "$program" --create --favourites "$favourites" -o none.htm --no-root --no-su
 expect "nothing matched" 3 "linkmere-cli: No favourites were found matching the specified criteria."
 mkdir "$work/folder.htm"
 run "$program" --create --favourites "$favourites" -o folder.htm
+expect "an existing folder" 2 "linkmere-cli: --output: 'folder.htm' is a folder"$'\r\n'"Try 'linkmere-cli --help' for more information."
+# A page its owner made read-only (Wine shows it with the read-only attribute) is kept.
+printf 'old' >"$work/readonly.htm"
+chmod a-w "$work/readonly.htm"
+run "$program" --create --favourites "$favourites" -o readonly.htm
 expect "failed write" 1
 grep -q "^linkmere-cli: The following error occurred while creating the favourites page:" "$work/err" ||
   fail "failed write" "standard error: $(cat "$work/err")"
+[ "$(cat "$work/readonly.htm")" = old ] || fail "failed write" "the read-only page was replaced"
 for page in refused.htm none.htm; do [ -e "$work/$page" ] && fail "$page" "a page was written"; done
 leftovers=$(find "$work" -maxdepth 1 -newer "$work/kept.htm" ! -name out ! -name err ! -name reg ! -name folder.htm \
-  ! -name page.htm ! -name stored.htm ! -path "$work")
+  ! -name readonly.htm ! -name page.htm ! -name stored.htm ! -path "$work")
 [ -n "$leftovers" ] && fail "failed write" "left behind: $leftovers"
 
 # Names beyond the code page (Greek, Japanese, an emoji outside the Basic
@@ -131,7 +137,7 @@ printf 'y\tΩmega\r\ny\t日本\r\ny\t😀 Fun\r\n' | cmp -s - "$work/out" ||
   fail "names to a pipe" "standard output: $(od -c "$work/out" | head -5)"
 run "$program" --create --favourites "$(windows_path "$world")" -o "Σελίδα 😀.htm" --title "Ω Links" \
   --folder 日本 --folder "😀 Fun" --no-root
-expect "names in the arguments" 0 ""
+expect_written "names in the arguments" "Σελίδα 😀.htm"
 page="$work/Σελίδα 😀.htm"
 if [ ! -s "$page" ]; then
   fail "names in the arguments" "no page named Σελίδα 😀.htm: $(ls "$work")"
