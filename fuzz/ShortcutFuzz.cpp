@@ -1,6 +1,8 @@
 // The shortcut reader on any bytes: a file's text gives an address that is
 // one line's worth (never a line end in it), and reading the same bytes from
-// a real file, whole or cut by the read limit, gives what the rule says.
+// a real file, whole or cut by the read limit, gives what the rule says. A
+// file that starts with a UTF-16 byte-order mark is read as the text it
+// decodes to.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,8 +12,10 @@
 #include <string_view>
 
 #include "FuzzInput.h"
+#include "generator/DecodedAddress.h"
 #include "generator/ShortcutReader.h"
 #include "platform/native/NativeFiles.h"
+#include "shared/Utf16.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -44,6 +48,15 @@ std::string_view WholeLinesWithin(std::string_view text, std::size_t bound) {
   return text.substr(0, text.substr(0, bound).find_last_of("\r\n") + 1);
 }
 
+// The address a whole file of these bytes holds: that of its text, or of
+// the text its UTF-16 decodes to.
+std::string AddressOfFile(linkmere::Files& files, std::string_view bytes) {
+  const auto wide = linkmere::Utf16ByteOrderMark(bytes);
+  if (!wide) return linkmere::FindShortcutAddress(files, bytes);
+  const auto decoded = linkmere::DecodeUtf16(bytes.substr(2), *wide, linkmere::ShortcutReadLimit);
+  return linkmere::DecodedAddressAsSystemText(linkmere::FindShortcutAddress(files, decoded.utf8));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -54,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   BoundedFiles files;
-  const std::string address = linkmere::FindShortcutAddress(files, text);
+  const std::string address = AddressOfFile(files, text);
   RequireOneLine(address);
   const linkmere::LinkType type = linkmere::ClassifyAddress(address);
 
@@ -77,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.bound = bound;
   const std::string cut = linkmere::ReadShortcut(files, path, all);
   RequireOneLine(cut);
+  // A cut in UTF-16 falls between the bytes of its characters: only one line is asked of it.
+  if (linkmere::Utf16ByteOrderMark(text)) return 0;
   Require(cut == linkmere::FindShortcutAddress(files, WholeLinesWithin(text, bound)),
           "a cut read gives the address of the whole lines within the limit");
   return 0;

@@ -44,7 +44,7 @@ QString StoreKey(std::string_view name) {
 bool IsCleanStoreText(std::string_view bytes) {
   const auto isControl = [](char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+    return byte < 0x20 && c != '\t' && c != '\r' && c != '\n';
   };
   return std::none_of(bytes.begin(), bytes.end(), isControl) && IsUtf8(bytes);
 }

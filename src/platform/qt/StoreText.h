@@ -15,7 +15,8 @@ namespace linkmere {
 QString StoreKey(std::string_view name);
 
 // Whether the bytes of a settings file are what the store writes: UTF-8
-// text with no control character but tab and line ends. Anything else (a
+// text with no control character below space but tab and line ends (it
+// writes the others escaped, and delete as it is). Anything else (a
 // disk fault, a half-copied or binary file) the store would read only as
 // far as it goes.
 bool IsCleanStoreText(std::string_view bytes);

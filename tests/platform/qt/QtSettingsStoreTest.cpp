@@ -98,6 +98,7 @@ TEST_F(QtStore, ValuesComeBackByteForByte) {
       "caf\xe9",
       "\xff\xfe",
       "tab\there",
+      "control \x01 and delete \x7f",  // the store writes delete as it is
   };
   for (std::size_t i = 0; i < values.size(); ++i) {
     Put(store, "Defaults", "Key " + std::to_string(i), values[i]);
