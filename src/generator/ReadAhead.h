@@ -64,8 +64,8 @@ class ReadAhead {
     ReadAhead& readAhead_;
   };
 
-  // The next shortcut file of the walk.
-  ShortcutRead NextShortcut();
+  // The next shortcut file of the walk, until the next call.
+  const ShortcutRead& NextShortcut();
   // The identity of the next subfolder, when the look-ahead has listed it
   // (and so found it leads nowhere back up); nothing otherwise.
   std::optional<FolderIdentity> NextSubfolderIdentity();
@@ -95,8 +95,11 @@ class ReadAhead {
   void Perform(Tasks::iterator task, Lock& lock, const std::vector<FolderIdentity>* enteredBy);
   void PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy);
   void PerformReading(Task& task);
-  void AddFolderTasks(Tasks::iterator before, const std::string& folder, const FolderListing& listing,
+  void AddFolderTasks(Tasks::iterator before, const std::string& folder,
+                      const std::shared_ptr<const OpenedFolder>& opened, const FolderListing& listing,
                       std::size_t level, const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath);
+  std::shared_ptr<const OpenedFolder> OpenedOrNone(const std::string& folder);
+  std::optional<std::string> ReadShortcut(Task& task, std::string_view name);
   Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view path, std::size_t level,
                           const std::shared_ptr<const std::vector<FolderIdentity>>& above);
   void Retire(Tasks::iterator task);
@@ -125,6 +128,7 @@ class ReadAhead {
   std::size_t threadsBusy_ = 0;
   std::size_t fastReadsInARow_ = 0;  // readings that found their files in memory, since one did not
   std::vector<std::thread> threads_;
+  ShortcutRead taken_;  // the walk's last shortcut, in room it keeps
 };
 
 }  // namespace linkmere

@@ -105,8 +105,17 @@ class Files {
     return OpenFolder(JoinedPath(parent, name));
   }
   virtual FolderListing ListOpenedFolder(const OpenedFolder& folder) { return ListFolder(folder.Path()); }
+  // These relative calls save work over the paths: a caller that could go
+  // either way opens folders only then.
+  virtual bool OpensRelative() const { return false; }
   virtual FileStart ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
     return ReadFileStart(JoinedPath(folder, name), limit);
+  }
+  // As ReadFileStartIn, into `start`, whose room is reused: a thread reading
+  // many files keeps one for them all.
+  virtual void ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
+                                 FileStart& start) {
+    start = ReadFileStartIn(folder, name, limit);
   }
 
   // How many threads of its own a walk may read the favourites with, ahead

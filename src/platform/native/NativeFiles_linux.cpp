@@ -120,15 +120,24 @@ void ForEachVisibleEntry(DIR* directory, const std::string& folder, Visit visit)
 // A file opened for reading, closed again on every path.
 struct FileForReading {
   // From the descriptor that opening it gave (-1 with the reason in errno);
-  // `name` is its path, for messages.
-  FileForReading(int opened, const std::string& name) : path(name), descriptor(opened) {
-    if (descriptor < 0) ThrowSystemError(errno, path);
+  // its path, for messages, is `name` in `folder` (none: `name` is the path),
+  // made only for a failure.
+  FileForReading(int opened, const std::string* inFolder, std::string_view fileName)
+      : folder(inFolder), name(fileName), descriptor(opened) {
+    if (descriptor < 0) Fail(errno);
   }
-  ~FileForReading() { ::close(descriptor); }
+  ~FileForReading() {
+    if (descriptor >= 0) ::close(descriptor);
+  }
   FileForReading(const FileForReading&) = delete;
   FileForReading& operator=(const FileForReading&) = delete;
 
-  const std::string& path;
+  [[noreturn]] void Fail(int reason) const {
+    ThrowSystemError(reason, folder == nullptr ? std::string(name) : JoinPath(*folder, name));
+  }
+
+  const std::string* folder;
+  std::string_view name;
   const int descriptor;
 };
 
@@ -141,7 +150,7 @@ std::size_t ReadAt(const FileForReading& file, char* buffer, std::size_t size, s
     const ssize_t got =
         ::pread(file.descriptor, buffer + filled, size - filled, static_cast<off_t>(offset + filled));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ThrowSystemError(errno, file.path);
+    if (got < 0) file.Fail(errno);
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
   }
@@ -177,7 +186,14 @@ FolderListing ListingOf(DIR* directory, const std::string& folder) {
   return listing;
 }
 
-FileStart ReadStart(const FileForReading& file, std::size_t limit);
+void ReadStart(const FileForReading& file, std::size_t limit, FileStart& start);
+void ReadOn(const FileForReading& file, std::size_t wanted, std::string& contents);
+
+FileStart ReadStart(const FileForReading& file, std::size_t limit) {
+  FileStart start;
+  ReadStart(file, limit, start);
+  return start;
+}
 
 }  // namespace
 
@@ -195,6 +211,8 @@ std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& par
   return std::make_unique<DescriptorFolder>(*held, name);
 }
 
+bool NativeFiles::OpensRelative() const { return true; }
+
 // The folder is opened afresh for each listing, so that each reads it from its start.
 FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
   const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
@@ -206,9 +224,20 @@ FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
   const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
   if (held == nullptr) return Files::ReadFileStartIn(folder, name, limit);
-  const std::string file(name);
-  return ReadStart(
-      FileForReading(::openat(held->Descriptor(), file.c_str(), FileFlags), JoinedPath(folder, name)), limit);
+  FileStart start;
+  ReadFileStartInto(folder, name, limit, start);
+  return start;
+}
+
+// The name is made a C string in a buffer the thread keeps.
+void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
+                                    FileStart& start) {
+  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  if (held == nullptr) return Files::ReadFileStartInto(folder, name, limit, start);
+  thread_local std::string file;
+  file.assign(name);
+  ReadStart(FileForReading(::openat(held->Descriptor(), file.c_str(), FileFlags), &folder.Path(), name),
+            limit, start);
 }
 
 FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
@@ -220,35 +249,33 @@ FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
 FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit) {
   return ReadStart(
       FileForReading(
-          AtPath(path, [](int folder, const char* name) { return ::openat(folder, name, FileFlags); }), path),
+          AtPath(path, [](int folder, const char* name) { return ::openat(folder, name, FileFlags); }),
+          nullptr, path),
       limit);
 }
 
 namespace {
 
-FileStart ReadStart(const FileForReading& file, std::size_t limit) {
-  const std::string& path = file.path;
+void ReadStart(const FileForReading& file, std::size_t limit, FileStart& start) {
   // One byte past the limit is read to tell whether the file goes on.
   const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
-  const auto cutAtLimit = [limit](std::string bytes) {
-    FileStart start{std::move(bytes), false};
-    start.cut = start.bytes.size() > limit;
-    if (start.cut) start.bytes.resize(limit);
-    return start;
-  };
+  std::string& contents = start.bytes;
   // Shortcuts are small: most are read whole into this buffer, and the read
   // after that finds the end; the system is not asked about the file first.
-  char start[4096];
-  const std::size_t startWanted = std::min(sizeof start, wanted);
-  const std::size_t startFilled = ReadAt(file, start, startWanted, 0);
-  if (startFilled < sizeof start) return cutAtLimit(std::string(start, startFilled));
+  char buffer[4096];
+  const std::size_t bufferFilled = ReadAt(file, buffer, std::min(sizeof buffer, wanted), 0);
+  contents.assign(buffer, bufferFilled);
+  if (bufferFilled == sizeof buffer) ReadOn(file, wanted, contents);
+  start.cut = contents.size() > limit;
+  if (start.cut) contents.resize(limit);
+}
 
-  // Only a regular file is read beyond the buffer, so that a device put in
-  // place of a file cannot feed the run endlessly.
+// Only a regular file is read beyond the first buffer, so that a device put
+// in place of a file cannot feed the run endlessly.
+void ReadOn(const FileForReading& file, std::size_t wanted, std::string& contents) {
   struct stat info {};
-  if (::fstat(file.descriptor, &info) != 0) ThrowSystemError(errno, path);
-  if (!S_ISREG(info.st_mode)) ThrowSystemError(EINVAL, path);
-  std::string contents(start, startFilled);
+  if (::fstat(file.descriptor, &info) != 0) file.Fail(errno);
+  if (!S_ISREG(info.st_mode)) file.Fail(EINVAL);
   while (contents.size() < wanted) {
     const std::size_t filled = contents.size();
     contents.resize(std::min(wanted, std::max(filled * 2, static_cast<std::size_t>(info.st_size) + 1)));
@@ -257,7 +284,6 @@ FileStart ReadStart(const FileForReading& file, std::size_t limit) {
     contents.resize(filled + got);
     if (got < room) break;
   }
-  return cutAtLimit(std::move(contents));
 }
 
 }  // namespace

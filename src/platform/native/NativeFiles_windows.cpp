@@ -192,8 +192,15 @@ FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
   return Files::ListOpenedFolder(folder);
 }
 
+bool NativeFiles::OpensRelative() const { return false; }
+
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
   return Files::ReadFileStartIn(folder, name, limit);
+}
+
+void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
+                                    FileStart& start) {
+  Files::ReadFileStartInto(folder, name, limit, start);
 }
 
 }  // namespace linkmere

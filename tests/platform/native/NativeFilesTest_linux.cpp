@@ -137,6 +137,40 @@ TEST_F(LinuxFolder, ReadsNoFurtherThanTheLimit) {
   }
 }
 
+// One start read into file after file holds each file alone: nothing of a
+// longer one before it, and cut only where that file is.
+TEST_F(LinuxFolder, ReadsFileAfterFileIntoOneStart) {
+  const std::string large(10000, 'L');
+  folder.WriteFile("large.url", large);
+  folder.WriteFile("small.url", "[InternetShortcut]");
+  folder.WriteFile("empty.url", "");
+  const std::unique_ptr<OpenedFolder> opened = platform.files.OpenFolder(folder.Path());
+  struct Case {
+    const char* name;
+    std::size_t limit;
+    std::string bytes;
+    bool cut;
+  };
+  FileStart start;
+  for (const Case& read :
+       {Case{"large.url", 5000, large.substr(0, 5000), true},
+        Case{"small.url", SIZE_MAX, "[InternetShortcut]", false}, Case{"large.url", SIZE_MAX, large, false},
+        Case{"small.url", 9, "[Internet", true}, Case{"empty.url", SIZE_MAX, "", false}}) {
+    platform.files.ReadFileStartInto(*opened, read.name, read.limit, start);
+    EXPECT_EQ(start.bytes, read.bytes) << read.name << " " << read.limit;
+    EXPECT_EQ(start.cut, read.cut) << read.name << " " << read.limit;
+  }
+  for (const char* name : {"missing.url", "fifo.url"}) {
+    try {
+      platform.files.ReadFileStartInto(*opened, name, SIZE_MAX, start);
+      FAIL() << "read " << name;
+    } catch (const PlatformError& failure) {
+      EXPECT_NE(std::string(failure.what()).find(ShownPath(folder.Path() + "/" + name)), std::string::npos)
+          << failure.what();
+    }
+  }
+}
+
 TEST_F(LinuxFolder, ReadingWhatIsNoFileFailsAtOnce) {
   fs::create_symlink("/dev/zero", folder / "endless.url");
   for (const std::string& path :
