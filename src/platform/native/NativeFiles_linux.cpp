@@ -39,9 +39,10 @@ EntryKind KindOf(const std::string& path) {
   return StatusOf(path, info) ? KindOf(info) : EntryKind::Other;
 }
 
-// The kind of one directory entry, asking the file system only when the
-// directory itself cannot tell (links, and file systems without types).
-EntryKind KindOf(DIR* directory, const dirent& entry) {
+// The kind of one entry of the folder open as `folder`, asking the file
+// system only when the folder itself cannot tell (links, and file systems
+// without types).
+EntryKind KindOf(int folder, const dirent64& entry) {
   switch (entry.d_type) {
     case DT_REG:
       return EntryKind::File;
@@ -50,7 +51,7 @@ EntryKind KindOf(DIR* directory, const dirent& entry) {
     case DT_LNK:
     case DT_UNKNOWN: {
       struct stat info {};
-      if (::fstatat(::dirfd(directory), entry.d_name, &info, 0) != 0) return EntryKind::Other;
+      if (::fstatat(folder, entry.d_name, &info, 0) != 0) return EntryKind::Other;
       return KindOf(info);
     }
     default:
@@ -81,40 +82,49 @@ class DescriptorFolder : public OpenedFolder {
   OpenFolder folder_;
 };
 
-// The folder for reading its entries, from the descriptor of the folder
-// that holds it (or AT_FDCWD) and its name there; `folder` is its path, for
-// messages.
-DIR* OpenDirectory(int descriptor, const std::string& folder) {
-  if (descriptor < 0) ThrowSystemError(errno, folder);
-  DIR* directory = ::fdopendir(descriptor);
-  if (directory == nullptr) {
-    const int reason = errno;
-    ::close(descriptor);
-    ThrowSystemError(reason, folder);
+// A folder open for reading its entries, closed again on every path.
+class FolderForListing {
+ public:
+  // From the descriptor that opening it gave (-1 with the reason in errno);
+  // `folder` is its path, for messages.
+  FolderForListing(int opened, const std::string& folder) : descriptor_(opened) {
+    if (descriptor_ < 0) ThrowSystemError(errno, folder);
   }
-  return directory;
-}
+  ~FolderForListing() { ::close(descriptor_); }
+  FolderForListing(const FolderForListing&) = delete;
+  FolderForListing& operator=(const FolderForListing&) = delete;
 
-DIR* OpenDirectory(const std::string& folder) {
-  return OpenDirectory(
-      AtPath(folder, [](int parent, const char* name) { return ::openat(parent, name, FolderFlags); }),
-      folder);
+  int Descriptor() const { return descriptor_; }
+
+ private:
+  const int descriptor_;
+};
+
+int OpenByPath(const std::string& folder) {
+  return AtPath(folder, [](int parent, const char* name) { return ::openat(parent, name, FolderFlags); });
 }
 
 // Calls `visit(entry, kind)` for every entry of the folder that is not
-// hidden; `folder` is its path, for messages.
+// hidden; `path` is its path, for messages. The entries come many at a time
+// into a buffer the thread keeps for every folder it lists.
 template <typename Visit>
-void ForEachVisibleEntry(DIR* directory, const std::string& folder, Visit visit) {
+void ForEachVisibleEntry(const FolderForListing& folder, const std::string& path, Visit visit) {
+  constexpr std::size_t BufferSize = 32 * 1024;
+  thread_local const std::unique_ptr<dirent64[]> buffer(new dirent64[BufferSize / sizeof(dirent64)]);
+  char* const entries = reinterpret_cast<char*>(buffer.get());
   while (true) {
-    errno = 0;
-    const dirent* entry = ::readdir(directory);
-    if (entry == nullptr) break;
-    if (IsHidden(entry->d_name)) continue;
-    visit(*entry, KindOf(directory, *entry));
+    const ssize_t got = ::getdents64(folder.Descriptor(), entries, BufferSize);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowSystemError(errno, path);
+    if (got == 0) return;
+    for (std::size_t offset = 0; offset < static_cast<std::size_t>(got);) {
+      // Each entry starts where the kernel aligned it for its type.
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + offset);
+      offset += entry->d_reclen;
+      if (IsHidden(entry->d_name)) continue;
+      visit(*entry, KindOf(folder.Descriptor(), *entry));
+    }
   }
-  const int readError = errno;
-  ::closedir(directory);
-  if (readError != 0) ThrowSystemError(readError, folder);
 }
 
 // A file opened for reading, closed again on every path.
@@ -170,18 +180,49 @@ std::vector<std::string> NativeFiles::ListSubfolders(const std::string& folder) 
 
 namespace {
 
-FolderListing ListingOf(DIR* directory, const std::string& folder) {
-  FolderListing listing;
-  std::vector<std::string> subfolderNames;
-  ForEachVisibleEntry(directory, folder, [&](const dirent& entry, EntryKind kind) {
+// The names are gathered in buffers the thread keeps, so that each list is
+// made at its full size at once.
+FolderListing ListingOf(const FolderForListing& opened, const std::string& folder) {
+  struct Gathered {
+    std::string names;  // each ended by a NUL, which no name holds
+    std::size_t count = 0;
+
+    void Clear() {
+      names.clear();
+      count = 0;
+    }
+    void Add(const char* name) {
+      names.append(name).push_back('\0');
+      ++count;
+    }
+    void CopyTo(std::vector<std::string>& list) const {
+      list.reserve(count);
+      for (std::size_t start = 0; start < names.size();) {
+        const std::size_t end = names.find('\0', start);
+        list.emplace_back(names, start, end - start);
+        start = end + 1;
+      }
+    }
+  };
+  // Afresh for each listing: one that failed may have left names behind.
+  thread_local Gathered files;
+  thread_local Gathered folders;
+  files.Clear();
+  folders.Clear();
+  ForEachVisibleEntry(opened, folder, [&](const dirent64& entry, EntryKind kind) {
     if (kind == EntryKind::Folder) {
-      subfolderNames.emplace_back(entry.d_name);
+      folders.Add(entry.d_name);
     } else if (kind == EntryKind::File && HasShortcutExtension(entry.d_name)) {
-      listing.shortcutFiles.emplace_back(entry.d_name);
+      files.Add(entry.d_name);
     }
   });
+  FolderListing listing;
+  files.CopyTo(listing.shortcutFiles);
   SortByName(listing.shortcutFiles);
+  std::vector<std::string> subfolderNames;
+  folders.CopyTo(subfolderNames);
   SortByName(subfolderNames);
+  listing.subfolders.reserve(subfolderNames.size());
   for (const auto& name : subfolderNames) listing.subfolders.push_back(JoinPath(folder, name));
   return listing;
 }
@@ -198,7 +239,7 @@ FileStart ReadStart(const FileForReading& file, std::size_t limit) {
 }  // namespace
 
 FolderListing NativeFiles::ListFolder(const std::string& folder) {
-  return ListingOf(OpenDirectory(folder), folder);
+  return ListingOf(FolderForListing(OpenByPath(folder), folder), folder);
 }
 
 std::unique_ptr<OpenedFolder> NativeFiles::OpenFolder(const std::string& folder) {
@@ -217,7 +258,7 @@ bool NativeFiles::OpensRelative() const { return true; }
 FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
   const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
   if (held == nullptr) return Files::ListOpenedFolder(folder);
-  return ListingOf(OpenDirectory(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()),
+  return ListingOf(FolderForListing(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()),
                    folder.Path());
 }
 

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -59,6 +60,24 @@ TEST_F(LinuxFolder, ListsVisibleShortcutFilesAndSubfoldersInNameOrder) {
   const FolderListing listing = platform.files.ListFolder(folder.Path());
   EXPECT_EQ(listing.shortcutFiles, shortcutFiles);
   EXPECT_EQ(listing.subfolders, subfolders);
+}
+
+// A folder whose entries take the system several reads to give: every one
+// is listed, in order, and nothing of it stays with the next listing.
+TEST(LargeFolder, IsListedWhole) {
+  TempFolder folder;
+  std::vector<std::string> shortcutFiles;
+  for (int i = 0; i < 3000; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "A shortcut with a long name %04d.url", i);
+    shortcutFiles.push_back(folder.WriteShortcut(name, "http://x/").substr(folder.Path().size() + 1));
+  }
+  const std::string sub = folder.MakeFolder("sub");
+  UnattendedPlatform platform;
+  const FolderListing listing = platform.files.ListFolder(folder.Path());
+  EXPECT_EQ(listing.shortcutFiles, shortcutFiles);
+  EXPECT_EQ(listing.subfolders, std::vector<std::string>{sub});
+  EXPECT_EQ(platform.files.ListFolder(sub).shortcutFiles, std::vector<std::string>{});
 }
 
 TEST_F(LinuxFolder, ListingAFolderThatCannotBeReadFails) {
