@@ -65,7 +65,7 @@ class CountingFiles : public Files {
   FolderListing ListOpenedFolder(const OpenedFolder& folder) override {
     return files_.ListOpenedFolder(folder);
   }
-  bool OpensRelative() const override { return files_.OpensRelative(); }
+  std::size_t FoldersToHoldOpen() const override { return files_.FoldersToHoldOpen(); }
   FileStart ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) override {
     FileStart start = files_.ReadFileStartIn(folder, name, limit);
     progress_.CountShortcut();

@@ -73,6 +73,7 @@ ReadAhead::ReadAhead(Files& files, const LinkTypeSet& linkTypes, bool includeSub
       includeSubfolders_(includeSubfolders),
       wantsDates_(wantsDates),
       mostThreads_(files.ReadingThreads()),
+      mostFoldersHeld_(files.FoldersToHoldOpen()),
       cores_(std::thread::hardware_concurrency()),
       scanFrom_(tasks_.end()),
       busyLimit_(BusyReaders(std::chrono::nanoseconds::zero(), cores_, mostThreads_)) {}
@@ -240,15 +241,37 @@ std::optional<std::string> ReadAhead::ReadShortcut(Task& task, std::string_view 
 }
 
 // A folder that cannot be opened is listed and read by its path, which
-// fails as opening it would have, or not (out of descriptors, say). Where
-// opening saves nothing, the paths serve.
+// fails as opening it would have, or not (out of descriptors, say); so is
+// one beyond those the files may hold open at once, and every folder where
+// opening saves nothing.
 std::shared_ptr<const OpenedFolder> ReadAhead::OpenedOrNone(const std::string& folder) {
-  if (!files_.OpensRelative()) return nullptr;
-  try {
-    return files_.OpenFolder(folder);
-  } catch (const std::exception&) {
+  if (foldersHeld_.fetch_add(1) >= mostFoldersHeld_) {
+    --foldersHeld_;
     return nullptr;
   }
+  try {
+    return std::shared_ptr<const OpenedFolder>(files_.OpenFolder(folder).release(),
+                                               [this](const OpenedFolder* opened) {
+                                                 delete opened;
+                                                 --foldersHeld_;
+                                               });
+  } catch (const std::exception&) {
+    --foldersHeld_;
+    return nullptr;
+  }
+}
+
+// Listing an opened folder takes a descriptor more: when none is left, the
+// opened one is let go of and the folder listed by its path.
+FolderListing ReadAhead::ListingOf(Task& task) {
+  if (task.folder) {
+    try {
+      return files_.ListOpenedFolder(*task.folder);
+    } catch (const std::exception&) {
+      task.folder = nullptr;
+    }
+  }
+  return files_.ListFolder(task.path);
 }
 
 void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy) {
@@ -271,7 +294,7 @@ void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* en
     task.down = std::move(down);
   }
   task.folder = OpenedOrNone(task.path);
-  task.listing = task.folder ? files_.ListOpenedFolder(*task.folder) : files_.ListFolder(task.path);
+  task.listing = ListingOf(task);
   if (task.listing.shortcutFiles.empty()) task.folder = nullptr;  // nothing to read in it: no descriptor held
   task.listed = true;
 }

@@ -99,6 +99,7 @@ class ReadAhead {
                       const std::shared_ptr<const OpenedFolder>& opened, const FolderListing& listing,
                       std::size_t level, const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath);
   std::shared_ptr<const OpenedFolder> OpenedOrNone(const std::string& folder);
+  FolderListing ListingOf(Task& task);
   std::optional<std::string> ReadShortcut(Task& task, std::string_view name);
   Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view path, std::size_t level,
                           const std::shared_ptr<const std::vector<FolderIdentity>>& above);
@@ -110,11 +111,15 @@ class ReadAhead {
   const bool includeSubfolders_;
   const bool wantsDates_;
   const std::size_t mostThreads_;
+  const std::size_t mostFoldersHeld_;
   const std::size_t cores_;
 
   std::mutex mutex_;
   std::condition_variable workWaiting_;  // for the threads: a task to start, or the end
   std::condition_variable taskDone_;     // for the walk
+  // Folders opened for the tasks and not yet let go of; before the tasks,
+  // which let go of theirs when they go.
+  std::atomic<std::size_t> foldersHeld_ = 0;
   // The section's listings and readings in the walk's order, from the next
   // one the walk will take.
   Tasks tasks_;

@@ -105,9 +105,10 @@ class Files {
     return OpenFolder(JoinedPath(parent, name));
   }
   virtual FolderListing ListOpenedFolder(const OpenedFolder& folder) { return ListFolder(folder.Path()); }
-  // These relative calls save work over the paths: a caller that could go
-  // either way opens folders only then.
-  virtual bool OpensRelative() const { return false; }
+  // How many folders a caller that could go either way may hold open at
+  // once for the relative calls: each holds one of the process's few
+  // descriptors. None where the relative calls save nothing over the paths.
+  virtual std::size_t FoldersToHoldOpen() const { return 0; }
   virtual FileStart ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
     return ReadFileStart(JoinedPath(folder, name), limit);
   }

@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -252,7 +253,15 @@ std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& par
   return std::make_unique<DescriptorFolder>(*held, name);
 }
 
-bool NativeFiles::OpensRelative() const { return true; }
+// An eighth of the descriptors the process may have, so that the files read
+// and listed at the same time, and whatever else the process opens, still
+// find theirs.
+std::size_t NativeFiles::FoldersToHoldOpen() const {
+  constexpr std::size_t Most = 128;
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return Most;
+  return std::min(Most, static_cast<std::size_t>(limit.rlim_cur / 8));
+}
 
 // The folder is opened afresh for each listing, so that each reads it from its start.
 FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {

@@ -192,7 +192,7 @@ FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
   return Files::ListOpenedFolder(folder);
 }
 
-bool NativeFiles::OpensRelative() const { return false; }
+std::size_t NativeFiles::FoldersToHoldOpen() const { return 0; }
 
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
   return Files::ReadFileStartIn(folder, name, limit);
