@@ -289,7 +289,10 @@ void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* en
     }
     if (std::find(task.above->begin(), task.above->end(), identity) != task.above->end()) return;
     if (stopped_) return;
-    auto down = std::make_shared<std::vector<FolderIdentity>>(*task.above);
+    // Made at its full size at once: a copy and then one more would be two.
+    auto down = std::make_shared<std::vector<FolderIdentity>>();
+    down->reserve(task.above->size() + 1);
+    down->assign(task.above->begin(), task.above->end());
     down->push_back(identity);
     task.down = std::move(down);
   }
