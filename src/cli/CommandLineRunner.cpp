@@ -57,6 +57,26 @@ class CountingFiles : public Files {
   }
   std::string SystemTextAsUtf8(std::string_view text) override { return files_.SystemTextAsUtf8(text); }
   std::string SystemPageText(std::string_view text) override { return files_.SystemPageText(text); }
+  std::unique_ptr<OpenedFolder> OpenFolder(const std::string& folder) override {
+    return files_.OpenFolder(folder);
+  }
+  std::unique_ptr<OpenedFolder> OpenSubfolder(const OpenedFolder& parent, std::string_view name) override {
+    return files_.OpenSubfolder(parent, name);
+  }
+  FolderListing ListOpenedFolder(const OpenedFolder& folder) override {
+    return files_.ListOpenedFolder(folder);
+  }
+  std::size_t FoldersToHoldOpen() const override { return files_.FoldersToHoldOpen(); }
+  FileStart ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) override {
+    FileStart start = files_.ReadFileStartIn(folder, name, limit);
+    progress_.CountShortcut();
+    return start;
+  }
+  void ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
+                         FileStart& start) override {
+    files_.ReadFileStartInto(folder, name, limit, start);
+    progress_.CountShortcut();
+  }
   std::size_t ReadingThreads() const override { return files_.ReadingThreads(); }
 
  private:

@@ -131,7 +131,7 @@ bool FavouritesWalk::LeftOut(const std::exception& failure) {
 bool FavouritesWalk::AddLinks(const std::vector<std::string>& shortcutFiles) {
   bool added = false;
   for (const std::string& fileName : shortcutFiles) {
-    const ShortcutRead read = readAhead_.NextShortcut();
+    const ShortcutRead& read = readAhead_.NextShortcut();
     if (read.failure && leaveOut_) leaveOut_(*read.failure);
     if (read.address.empty()) continue;
     writer_.AddLink(LinkName(fileName), read.address, read.modified);

@@ -36,6 +36,9 @@ struct ReadAhead::Task {
   Kind kind;
   // A listing's folder; a reading's folder with the separator after it.
   std::string path;
+  // The folder opened, for reading its files relative to it: a listing's once
+  // listed, a reading's; none when it could not be opened, and they go by path.
+  std::shared_ptr<const OpenedFolder> folder = nullptr;
   // A reading's file names, each ended by a NUL (which no name holds): one
   // allocation for the task's files rather than one each.
   std::string fileNames = {};
@@ -52,7 +55,14 @@ struct ReadAhead::Task {
   // to lead back up, or could not be told apart), which lists it itself.
   bool listed = false;
   FolderListing listing = {};
-  std::vector<ShortcutRead> reads = {};
+  // A reading's files: their addresses one after the other in one buffer.
+  struct FileRead {
+    std::size_t addressEnd;
+    std::optional<UnixSeconds> modified;
+    std::optional<std::string> failure;
+  };
+  std::vector<FileRead> reads = {};
+  std::string addresses = {};
   std::size_t taken = 0;  // reads the walk has taken
   std::exception_ptr failure = nullptr;
 };
@@ -63,6 +73,7 @@ ReadAhead::ReadAhead(Files& files, const LinkTypeSet& linkTypes, bool includeSub
       includeSubfolders_(includeSubfolders),
       wantsDates_(wantsDates),
       mostThreads_(files.ReadingThreads()),
+      mostFoldersHeld_(files.FoldersToHoldOpen()),
       cores_(std::thread::hardware_concurrency()),
       scanFrom_(tasks_.end()),
       busyLimit_(BusyReaders(std::chrono::nanoseconds::zero(), cores_, mostThreads_)) {}
@@ -84,10 +95,12 @@ ReadAhead::Section::Section(ReadAhead& readAhead, const std::string& folder, con
 
 void ReadAhead::BeginSection(const std::string& folder, const FolderListing& listing,
                              const std::vector<FolderIdentity>& walkPath) {
+  const auto opened = listing.shortcutFiles.empty() ? nullptr : OpenedOrNone(folder);
   {
     const Lock lock(mutex_);
     stopped_ = false;
-    AddFolderTasks(tasks_.end(), folder, listing, 1, std::make_shared<std::vector<FolderIdentity>>(walkPath));
+    AddFolderTasks(tasks_.end(), folder, opened, listing, 1,
+                   std::make_shared<std::vector<FolderIdentity>>(walkPath));
     if (threads_.empty()) StartThreads(busyLimit_);
   }
   workWaiting_.notify_all();
@@ -179,7 +192,8 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
   performed.state = Task::State::Done;
   --running_;
   if (performed.listed) {
-    AddFolderTasks(std::next(task), performed.path, performed.listing, performed.level + 1, performed.down);
+    AddFolderTasks(std::next(task), performed.path, performed.folder, performed.listing, performed.level + 1,
+                   performed.down);
     workWaiting_.notify_all();
   }
   // The walk waits only for its next task, and for none at the section's end.
@@ -187,7 +201,8 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
 }
 
 // Once Cancel is seen no further file is read; the walk takes none of them.
-// Each file's path is made in a buffer the thread keeps for all it reads.
+// A thread reads every file into buffers of its own, and the addresses go
+// into the task's buffer, which it keeps when it is reused.
 void ReadAhead::PerformReading(Task& task) {
   thread_local std::string path;
   task.reads.reserve(task.fileCount);
@@ -195,14 +210,68 @@ void ReadAhead::PerformReading(Task& task) {
   for (std::size_t file = 0; file < task.fileCount; ++file) {
     if (stopped_) break;
     const std::size_t nameLength = names.find('\0');
-    path.assign(task.path).append(names.substr(0, nameLength));
+    const std::string_view name = names.substr(0, nameLength);
     names.remove_prefix(nameLength + 1);
-    ShortcutRead& read = task.reads.emplace_back();
-    ShortcutReading reading = ReadShortcutFile(files_, path, linkTypes_);
-    read.address = std::move(reading.address);
-    read.failure = std::move(reading.failure);
-    if (wantsDates_ && !read.address.empty()) read.modified = files_.ModificationTime(path);
+    Task::FileRead& read = task.reads.emplace_back();
+    const std::size_t addressStart = task.addresses.size();
+    read.failure = ReadShortcut(task, name);
+    read.addressEnd = task.addresses.size();
+    if (wantsDates_ && read.addressEnd > addressStart) {
+      path.assign(task.path).append(name);
+      read.modified = files_.ModificationTime(path);
+    }
   }
+}
+
+// The shortcut `name` of a reading task, its address added to the task's.
+std::optional<std::string> ReadAhead::ReadShortcut(Task& task, std::string_view name) {
+  thread_local ShortcutBuffers buffers;
+  std::optional<std::string> failure;
+  if (task.folder) {
+    failure = ReadShortcutIn(files_, *task.folder, name, linkTypes_, buffers);
+  } else {
+    thread_local std::string path;
+    path.assign(task.path).append(name);
+    ShortcutReading reading = ReadShortcutFile(files_, path, linkTypes_);
+    buffers.address = std::move(reading.address);
+    failure = std::move(reading.failure);
+  }
+  task.addresses.append(buffers.address);
+  return failure;
+}
+
+// A folder that cannot be opened is listed and read by its path, which
+// fails as opening it would have, or not (out of descriptors, say); so is
+// one beyond those the files may hold open at once, and every folder where
+// opening saves nothing.
+std::shared_ptr<const OpenedFolder> ReadAhead::OpenedOrNone(const std::string& folder) {
+  if (foldersHeld_.fetch_add(1) >= mostFoldersHeld_) {
+    --foldersHeld_;
+    return nullptr;
+  }
+  try {
+    return std::shared_ptr<const OpenedFolder>(files_.OpenFolder(folder).release(),
+                                               [this](const OpenedFolder* opened) {
+                                                 delete opened;
+                                                 --foldersHeld_;
+                                               });
+  } catch (const std::exception&) {
+    --foldersHeld_;
+    return nullptr;
+  }
+}
+
+// Listing an opened folder takes a descriptor more: when none is left, the
+// opened one is let go of and the folder listed by its path.
+FolderListing ReadAhead::ListingOf(Task& task) {
+  if (task.folder) {
+    try {
+      return files_.ListOpenedFolder(*task.folder);
+    } catch (const std::exception&) {
+      task.folder = nullptr;
+    }
+  }
+  return files_.ListFolder(task.path);
 }
 
 void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy) {
@@ -220,17 +289,23 @@ void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* en
     }
     if (std::find(task.above->begin(), task.above->end(), identity) != task.above->end()) return;
     if (stopped_) return;
-    auto down = std::make_shared<std::vector<FolderIdentity>>(*task.above);
+    // Made at its full size at once: a copy and then one more would be two.
+    auto down = std::make_shared<std::vector<FolderIdentity>>();
+    down->reserve(task.above->size() + 1);
+    down->assign(task.above->begin(), task.above->end());
     down->push_back(identity);
     task.down = std::move(down);
   }
-  task.listing = files_.ListFolder(task.path);
+  task.folder = OpenedOrNone(task.path);
+  task.listing = ListingOf(task);
+  if (task.listing.shortcutFiles.empty()) task.folder = nullptr;  // nothing to read in it: no descriptor held
   task.listed = true;
 }
 
 // The folder's shortcut files and, with subfolders, each subfolder's listing
 // (which in turn adds what lies in it right after itself): the walk's order.
 void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder,
+                               const std::shared_ptr<const OpenedFolder>& opened,
                                const FolderListing& listing, std::size_t level,
                                const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath) {
   const std::string folderPrefix = JoinPath(folder, "");
@@ -239,6 +314,7 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
     std::size_t namesLength = 0;
     for (std::size_t i = first; i < end; ++i) namesLength += listing.shortcutFiles[i].size() + 1;
     const auto task = NewTask(before, Task::Kind::Reading, folderPrefix, level, nullptr);
+    task->folder = opened;
     task->fileNames.reserve(namesLength);
     for (std::size_t i = first; i < end; ++i)
       task->fileNames.append(listing.shortcutFiles[i]).push_back('\0');
@@ -275,6 +351,7 @@ ReadAhead::Tasks::iterator ReadAhead::NewTask(
   task.listing.shortcutFiles.clear();
   task.listing.subfolders.clear();
   task.reads.clear();
+  task.addresses.clear();
   task.taken = 0;
   task.failure = nullptr;
   return std::prev(before);
@@ -282,6 +359,7 @@ ReadAhead::Tasks::iterator ReadAhead::NewTask(
 
 // Done tasks are kept for reuse, as many as the look-ahead keeps under way.
 void ReadAhead::Retire(Tasks::iterator task) {
+  task->folder = nullptr;  // its descriptor is not held on
   if (spares_.size() < LookAheadLimit) {
     spares_.splice(spares_.end(), tasks_, task);
   } else {
@@ -307,15 +385,23 @@ ReadAhead::Tasks::iterator ReadAhead::WalksNext(Lock& lock, const std::vector<Fo
   return task;
 }
 
-ShortcutRead ReadAhead::NextShortcut() {
+const ShortcutRead& ReadAhead::NextShortcut() {
   Lock lock(mutex_);
   const auto task = WalksNext(lock, nullptr);
   const std::exception_ptr failure = task->failure;
-  ShortcutRead read;
-  if (task->taken < task->reads.size()) read = std::move(task->reads[task->taken]);
+  taken_.address.clear();
+  taken_.modified.reset();
+  taken_.failure.reset();
+  if (task->taken < task->reads.size()) {
+    Task::FileRead& read = task->reads[task->taken];
+    const std::size_t addressStart = task->taken == 0 ? 0 : task->reads[task->taken - 1].addressEnd;
+    taken_.address.assign(task->addresses, addressStart, read.addressEnd - addressStart);
+    taken_.modified = read.modified;
+    taken_.failure = std::move(read.failure);
+  }
   if (failure || ++task->taken == task->fileCount) DropFront();
   if (failure) std::rethrow_exception(failure);
-  return read;
+  return taken_;
 }
 
 std::optional<FolderIdentity> ReadAhead::NextSubfolderIdentity() {

@@ -64,8 +64,8 @@ class ReadAhead {
     ReadAhead& readAhead_;
   };
 
-  // The next shortcut file of the walk.
-  ShortcutRead NextShortcut();
+  // The next shortcut file of the walk, until the next call.
+  const ShortcutRead& NextShortcut();
   // The identity of the next subfolder, when the look-ahead has listed it
   // (and so found it leads nowhere back up); nothing otherwise.
   std::optional<FolderIdentity> NextSubfolderIdentity();
@@ -95,8 +95,12 @@ class ReadAhead {
   void Perform(Tasks::iterator task, Lock& lock, const std::vector<FolderIdentity>* enteredBy);
   void PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy);
   void PerformReading(Task& task);
-  void AddFolderTasks(Tasks::iterator before, const std::string& folder, const FolderListing& listing,
+  void AddFolderTasks(Tasks::iterator before, const std::string& folder,
+                      const std::shared_ptr<const OpenedFolder>& opened, const FolderListing& listing,
                       std::size_t level, const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath);
+  std::shared_ptr<const OpenedFolder> OpenedOrNone(const std::string& folder);
+  FolderListing ListingOf(Task& task);
+  std::optional<std::string> ReadShortcut(Task& task, std::string_view name);
   Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view path, std::size_t level,
                           const std::shared_ptr<const std::vector<FolderIdentity>>& above);
   void Retire(Tasks::iterator task);
@@ -107,11 +111,15 @@ class ReadAhead {
   const bool includeSubfolders_;
   const bool wantsDates_;
   const std::size_t mostThreads_;
+  const std::size_t mostFoldersHeld_;
   const std::size_t cores_;
 
   std::mutex mutex_;
   std::condition_variable workWaiting_;  // for the threads: a task to start, or the end
   std::condition_variable taskDone_;     // for the walk
+  // Folders opened for the tasks and not yet let go of; before the tasks,
+  // which let go of theirs when they go.
+  std::atomic<std::size_t> foldersHeld_ = 0;
   // The section's listings and readings in the walk's order, from the next
   // one the walk will take.
   Tasks tasks_;
@@ -125,6 +133,7 @@ class ReadAhead {
   std::size_t threadsBusy_ = 0;
   std::size_t fastReadsInARow_ = 0;  // readings that found their files in memory, since one did not
   std::vector<std::thread> threads_;
+  ShortcutRead taken_;  // the walk's last shortcut, in room it keeps
 };
 
 }  // namespace linkmere

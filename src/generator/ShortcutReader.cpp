@@ -132,16 +132,22 @@ UrlLines FindUrlLines(std::string_view text) {
 }  // namespace
 
 std::string FindShortcutAddress(Files& files, std::string_view contents) {
+  std::string address;
+  FindShortcutAddress(files, contents, address);
+  return address;
+}
+
+void FindShortcutAddress(Files& files, std::string_view contents, std::string& address) {
   const UrlLines lines = FindUrlLines(contents);
   if (lines.foundWide && !lines.wide.empty() && lines.WideDiffers()) {
     if (const auto decoded = files.DecodeUtf7(lines.wide)) {
-      std::string address = TrimSpaces(UpToNul(*decoded));
+      address = TrimSpaces(UpToNul(*decoded));
       // UTF-7 can spell a line end, which no line of the file can hold, and
       // an address is one line: such a value is not taken.
-      if (!address.empty() && address.find_first_of("\r\n") == std::string::npos) return address;
+      if (!address.empty() && address.find_first_of("\r\n") == std::string::npos) return;
     }
   }
-  return std::string(lines.plain);
+  address.assign(lines.plain);
 }
 
 LinkType ClassifyAddress(std::string_view address) {
@@ -157,27 +163,49 @@ LinkType ClassifyAddress(std::string_view address) {
   return UnclaimedLinkType();
 }
 
+namespace {
+
+// The address in the start of a shortcut file, into `address`: none unless
+// it is of a type in `linkTypes`.
+void AddressOf(Files& files, FileStart& start, const LinkTypeSet& linkTypes, std::string& address) {
+  const std::optional<Utf16ByteOrder> wide = Utf16ByteOrderMark(start.bytes);
+  if (wide) {
+    // As UTF-8, in place of the bytes read, and no longer than they may be.
+    Utf16Decoded decoded = DecodeUtf16(std::string_view(start.bytes).substr(2), *wide, ShortcutReadLimit);
+    start = FileStart{std::move(decoded.utf8), start.cut || decoded.cut};
+  }
+  std::string_view text = start.bytes;
+  // A line that runs to the cut is not whole, and neither would its address
+  // be: the text ends with the last line end (nothing when there is none).
+  if (start.cut) text = text.substr(0, text.find_last_of("\r\n") + 1);
+  FindShortcutAddress(files, text, address);
+  if (wide) address = DecodedAddressAsSystemText(address);
+  if (!address.empty() && !linkTypes.Includes(ClassifyAddress(address))) address.clear();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
+                                          const LinkTypeSet& linkTypes, ShortcutBuffers& buffers) {
+  try {
+    files.ReadFileStartInto(folder, name, ShortcutReadLimit, buffers.start);
+    AddressOf(files, buffers.start, linkTypes, buffers.address);
+  } catch (const std::exception& failure) {
+    buffers.address.clear();
+    return ErrorDescription(failure);
+  }
+  return std::nullopt;
+}
+
 ShortcutReading ReadShortcutFile(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {
-  std::string address;
+  ShortcutReading reading;
   try {
     FileStart start = files.ReadFileStart(path, ShortcutReadLimit);
-    const std::optional<Utf16ByteOrder> wide = Utf16ByteOrderMark(start.bytes);
-    if (wide) {
-      // As UTF-8, in place of the bytes read, and no longer than they may be.
-      Utf16Decoded decoded = DecodeUtf16(std::string_view(start.bytes).substr(2), *wide, ShortcutReadLimit);
-      start = FileStart{std::move(decoded.utf8), start.cut || decoded.cut};
-    }
-    std::string_view text = start.bytes;
-    // A line that runs to the cut is not whole, and neither would its address
-    // be: the text ends with the last line end (nothing when there is none).
-    if (start.cut) text = text.substr(0, text.find_last_of("\r\n") + 1);
-    address = FindShortcutAddress(files, text);
-    if (wide) address = DecodedAddressAsSystemText(address);
+    AddressOf(files, start, linkTypes, reading.address);
   } catch (const std::exception& failure) {
     return {{}, ErrorDescription(failure)};
   }
-  if (address.empty() || !linkTypes.Includes(ClassifyAddress(address))) return {};
-  return {std::move(address), std::nullopt};
+  return reading;
 }
 
 // A shortcut that cannot be read simply has no link.

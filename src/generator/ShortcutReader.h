@@ -20,6 +20,17 @@ struct ShortcutReading {
   std::optional<std::string> failure;  // the file could not be read: the system's reason with its path
 };
 
+// What a thread reading many shortcut files reuses from one to the next.
+struct ShortcutBuffers {
+  FileStart start;
+  std::string address;  // the last file's: empty when it has no link
+};
+
+// The shortcut `name` in `folder` as ReadShortcutFile reads it, its address
+// into `buffers.address`; the failure when the file could not be read.
+std::optional<std::string> ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
+                                          const LinkTypeSet& linkTypes, ShortcutBuffers& buffers);
+
 // The shortcut at `path` as ReadShortcut reads it, telling a file that could
 // not be read from one with no link of an included type.
 ShortcutReading ReadShortcutFile(Files& files, const std::string& path, const LinkTypeSet& linkTypes);
@@ -34,6 +45,8 @@ std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSe
 // first line whose key is URL, unless an [InternetShortcut.W] section holds
 // a URL that differs from it and decodes to something with no line end.
 std::string FindShortcutAddress(Files& files, std::string_view contents);
+// The same into `address`, whose room is reused.
+void FindShortcutAddress(Files& files, std::string_view contents, std::string& address);
 
 // The type of an address, by the text before its first colon.
 LinkType ClassifyAddress(std::string_view address);

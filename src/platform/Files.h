@@ -111,8 +111,18 @@ class Files {
     return OpenFolder(JoinedPath(parent, name));
   }
   virtual FolderListing ListOpenedFolder(const OpenedFolder& folder) { return ListFolder(folder.Path()); }
+  // How many folders a caller that could go either way may hold open at
+  // once for the relative calls: each holds one of the process's few
+  // descriptors. None where the relative calls save nothing over the paths.
+  virtual std::size_t FoldersToHoldOpen() const { return 0; }
   virtual FileStart ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
     return ReadFileStart(JoinedPath(folder, name), limit);
+  }
+  // As ReadFileStartIn, into `start`, whose room is reused: a thread reading
+  // many files keeps one for them all.
+  virtual void ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
+                                 FileStart& start) {
+    start = ReadFileStartIn(folder, name, limit);
   }
 
   // How many threads of its own a walk may read the favourites with, ahead

@@ -77,8 +77,8 @@ std::size_t FirstSpecialIn16(const unsigned char (&at)[16]) {
 
 // Appends the runs between special characters whole: the page is built from
 // many short texts, and most of them need no escaping at all. The text is
-// searched 16 bytes at a time; a shorter tail is padded with zero bytes,
-// which have no entity.
+// searched 16 bytes at a time, read straight from it while 16 remain; a
+// shorter tail is copied and padded with zero bytes, which have no entity.
 void AppendEscapedMarkup(std::string& out, std::string_view text) {
   const char* runStart = text.data();
   const char* at = runStart;
@@ -86,7 +86,11 @@ void AppendEscapedMarkup(std::string& out, std::string_view text) {
   while (at != end) {
     const std::size_t length = std::min<std::size_t>(16, static_cast<std::size_t>(end - at));
     unsigned char chunk[16] = {};
-    std::memcpy(chunk, at, length);
+    if (length == 16) {
+      std::memcpy(chunk, at, 16);
+    } else {
+      std::memcpy(chunk, at, length);
+    }
     const std::size_t special = FirstSpecialIn16(chunk);
     if (special >= length) {
       at += length;

@@ -23,6 +23,11 @@ TEST(PageText, KeepsUtf8AndReplacesOrPercentEncodesOtherBytes) {
       {"\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD", "%FF%FE"},
       {"\xF0\x9F\x98\x80\xC0\xAF", "\xF0\x9F\x98\x80\xEF\xBF\xBD\xEF\xBF\xBD", "\xF0\x9F\x98\x80%C0%AF"},
       {"", "", ""},
+      // The bytes are looked at eight at a time: one at the end of the
+      // first eight, in the second eight, and in a shorter tail.
+      {"abcdefg\xE9", "abcdefg\xEF\xBF\xBD", "abcdefg%E9"},
+      {"abcdefgh-\xE9-jklmno", "abcdefgh-\xEF\xBF\xBD-jklmno", "abcdefgh-%E9-jklmno"},
+      {"abcdefghijklmnop<\xE9", "abcdefghijklmnop&lt;\xEF\xBF\xBD", "abcdefghijklmnop&lt;%E9"},
   };
   for (const auto& c : cases) {
     std::string name;

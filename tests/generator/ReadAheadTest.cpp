@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -52,6 +54,43 @@ void WriteTree(GatedFiles& files) {
   files.LinkFolder("News/Back", "News");
 }
 
+// Files that can hold a few folders open, counting those held; when
+// `listingFails`, listing an opened folder fails, as when no descriptor is
+// left for it.
+class HoldingFiles : public GatedFiles {
+ public:
+  HoldingFiles(std::size_t mostHeld, bool listingFails)
+      : GatedFiles(4), mostHeld_(mostHeld), listingFails_(listingFails) {}
+
+  std::size_t FoldersToHoldOpen() const override { return mostHeld_; }
+  std::unique_ptr<OpenedFolder> OpenFolder(const std::string& folder) override {
+    const std::size_t held = ++held_;
+    std::size_t most = mostSeen_;
+    while (held > most && !mostSeen_.compare_exchange_weak(most, held)) {
+    }
+    return std::make_unique<Held>(folder, held_);
+  }
+  FolderListing ListOpenedFolder(const OpenedFolder& folder) override {
+    if (listingFails_) throw PlatformError("Too many open files: " + folder.Path());
+    return GatedFiles::ListOpenedFolder(folder);
+  }
+
+  std::size_t HeldNow() const { return held_; }
+  std::size_t MostHeld() const { return mostSeen_; }
+
+ private:
+  struct Held : OpenedFolder {
+    Held(const std::string& path, std::atomic<std::size_t>& held) : OpenedFolder(path), held_(held) {}
+    ~Held() override { --held_; }
+    std::atomic<std::size_t>& held_;
+  };
+
+  const std::size_t mostHeld_;
+  const bool listingFails_;
+  std::atomic<std::size_t> held_ = 0;
+  std::atomic<std::size_t> mostSeen_ = 0;
+};
+
 class ReadAheadTest : public ::testing::Test {
  protected:
   ReadAheadTest() {
@@ -66,25 +105,36 @@ class ReadAheadTest : public ::testing::Test {
     return writer.events;
   }
 
+  // The walk of the tree with no threads, as the writer heard it.
+  std::vector<std::string> WalkNewsOneByOne(RecordingHost& host) {
+    GatedFiles files(0);
+    WriteTree(files);
+    return WalkNews(files, host);
+  }
+
+  // The walk, whose first file waits until files deep in the folder's
+  // subfolders are read: the look-ahead has gone through every folder.
+  std::vector<std::string> WalkNewsFirstFileLast(GatedFiles& files, RunHost& host) {
+    WriteTree(files);
+    files.Hold("News/a.url");
+    std::vector<std::string> events;
+    std::thread walk([&] { events = WalkNews(files, host); });
+    for (const char* name : {"News/Sport/Deep/d.url", "News/Weather/w.url"}) files.WaitUntilFinished(name);
+    files.OpenGates();
+    walk.join();
+    return events;
+  }
+
   PageOptions options;
 };
 
 TEST_F(ReadAheadTest, GivesResultsInTheWalksOrderWhateverOrderTheReadsFinishIn) {
-  GatedFiles inline_(0);
-  WriteTree(inline_);
   RecordingHost inlineHost;
-  const std::vector<std::string> oneByOne = WalkNews(inline_, inlineHost);
+  const std::vector<std::string> oneByOne = WalkNewsOneByOne(inlineHost);
 
   GatedFiles files(4);
-  WriteTree(files);
-  files.Hold("News/a.url");
   RecordingHost host;
-  std::vector<std::string> events;
-  std::thread walk([&] { events = WalkNews(files, host); });
-  // The first file waits until files deep in the folder's subfolders are read.
-  for (const char* name : {"News/Sport/Deep/d.url", "News/Weather/w.url"}) files.WaitUntilFinished(name);
-  files.OpenGates();
-  walk.join();
+  const std::vector<std::string> events = WalkNewsFirstFileLast(files, host);
 
   const std::vector<std::string> log = files.Log();
   const auto finished = [&](const std::string& name) {
@@ -102,6 +152,22 @@ TEST_F(ReadAheadTest, GivesResultsInTheWalksOrderWhateverOrderTheReadsFinishIn) 
   ASSERT_GE(oneByOne.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(oneByOne.begin() + 1, oneByOne.begin() + 4),
             (std::vector<std::string>{"Link(a, http://a/)", "Link(b, http://b/)", "Link(c, http://c/)"}));
+}
+
+// Folders read relative to them are held open no more than the files allow,
+// and all let go of by the walk's end; an opened folder that cannot be
+// listed is listed by its path. The walk is the same either way.
+TEST_F(ReadAheadTest, HoldsNoMoreFoldersOpenThanTheFilesAllow) {
+  RecordingHost inlineHost;
+  const std::vector<std::string> oneByOne = WalkNewsOneByOne(inlineHost);
+  for (const bool listingFails : {false, true}) {
+    HoldingFiles files(2, listingFails);
+    RecordingHost host;
+    EXPECT_EQ(WalkNewsFirstFileLast(files, host), oneByOne) << listingFails;
+    EXPECT_GE(files.MostHeld(), 1u) << listingFails;
+    EXPECT_LE(files.MostHeld(), 2u) << listingFails;
+    EXPECT_EQ(files.HeldNow(), 0u) << listingFails;
+  }
 }
 
 // A thread waits at Weather's gate when the walk sees Cancel at Sport; once

@@ -63,7 +63,9 @@ void SortByName(std::vector<std::string>& names) {
   });
   sorted.clear();
   for (const Key& key : keys) sorted.push_back(std::move(names[key.name]));
-  names.swap(sorted);  // the names' old buffer becomes the spare
+  // Moved back rather than swapped: each vector keeps its own buffer, and the
+  // thread's spare never leaves with the list.
+  std::move(sorted.begin(), sorted.end(), names.begin());
 }
 
 }  // namespace linkmere

@@ -20,7 +20,10 @@ class NativeFiles : public Files {
   std::unique_ptr<OpenedFolder> OpenFolder(const std::string& folder) override;
   std::unique_ptr<OpenedFolder> OpenSubfolder(const OpenedFolder& parent, std::string_view name) override;
   FolderListing ListOpenedFolder(const OpenedFolder& folder) override;
+  std::size_t FoldersToHoldOpen() const override;
   FileStart ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) override;
+  void ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
+                         FileStart& start) override;
   std::optional<std::string> DecodeUtf7(std::string_view encoded) override;
   std::string SystemTextAsUtf8(std::string_view text) override;
   std::string SystemPageText(std::string_view text) override;

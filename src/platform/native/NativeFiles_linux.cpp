@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,9 +40,10 @@ EntryKind KindOf(const std::string& path) {
   return StatusOf(path, info) ? KindOf(info) : EntryKind::Other;
 }
 
-// The kind of one directory entry, asking the file system only when the
-// directory itself cannot tell (links, and file systems without types).
-EntryKind KindOf(DIR* directory, const dirent& entry) {
+// The kind of one entry of the folder open as `folder`, asking the file
+// system only when the folder itself cannot tell (links, and file systems
+// without types).
+EntryKind KindOf(int folder, const dirent64& entry) {
   switch (entry.d_type) {
     case DT_REG:
       return EntryKind::File;
@@ -50,7 +52,7 @@ EntryKind KindOf(DIR* directory, const dirent& entry) {
     case DT_LNK:
     case DT_UNKNOWN: {
       struct stat info {};
-      if (::fstatat(::dirfd(directory), entry.d_name, &info, 0) != 0) return EntryKind::Other;
+      if (::fstatat(folder, entry.d_name, &info, 0) != 0) return EntryKind::Other;
       return KindOf(info);
     }
     default:
@@ -81,54 +83,72 @@ class DescriptorFolder : public OpenedFolder {
   OpenFolder folder_;
 };
 
-// The folder for reading its entries, from the descriptor of the folder
-// that holds it (or AT_FDCWD) and its name there; `folder` is its path, for
-// messages.
-DIR* OpenDirectory(int descriptor, const std::string& folder) {
-  if (descriptor < 0) ThrowSystemError(errno, folder);
-  DIR* directory = ::fdopendir(descriptor);
-  if (directory == nullptr) {
-    const int reason = errno;
-    ::close(descriptor);
-    ThrowSystemError(reason, folder);
+// A folder open for reading its entries, closed again on every path.
+class FolderForListing {
+ public:
+  // From the descriptor that opening it gave (-1 with the reason in errno);
+  // `folder` is its path, for messages.
+  FolderForListing(int opened, const std::string& folder) : descriptor_(opened) {
+    if (descriptor_ < 0) ThrowSystemError(errno, folder);
   }
-  return directory;
-}
+  ~FolderForListing() { ::close(descriptor_); }
+  FolderForListing(const FolderForListing&) = delete;
+  FolderForListing& operator=(const FolderForListing&) = delete;
 
-DIR* OpenDirectory(const std::string& folder) {
-  return OpenDirectory(
-      AtPath(folder, [](int parent, const char* name) { return ::openat(parent, name, FolderFlags); }),
-      folder);
+  int Descriptor() const { return descriptor_; }
+
+ private:
+  const int descriptor_;
+};
+
+int OpenByPath(const std::string& folder) {
+  return AtPath(folder, [](int parent, const char* name) { return ::openat(parent, name, FolderFlags); });
 }
 
 // Calls `visit(entry, kind)` for every entry of the folder that is not
-// hidden; `folder` is its path, for messages.
+// hidden; `path` is its path, for messages. The entries come many at a time
+// into a buffer the thread keeps for every folder it lists.
 template <typename Visit>
-void ForEachVisibleEntry(DIR* directory, const std::string& folder, Visit visit) {
+void ForEachVisibleEntry(const FolderForListing& folder, const std::string& path, Visit visit) {
+  constexpr std::size_t BufferSize = 32 * 1024;
+  thread_local const std::unique_ptr<dirent64[]> buffer(new dirent64[BufferSize / sizeof(dirent64)]);
+  char* const entries = reinterpret_cast<char*>(buffer.get());
   while (true) {
-    errno = 0;
-    const dirent* entry = ::readdir(directory);
-    if (entry == nullptr) break;
-    if (IsHidden(entry->d_name)) continue;
-    visit(*entry, KindOf(directory, *entry));
+    const ssize_t got = ::getdents64(folder.Descriptor(), entries, BufferSize);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowSystemError(errno, path);
+    if (got == 0) return;
+    for (std::size_t offset = 0; offset < static_cast<std::size_t>(got);) {
+      // Each entry starts where the kernel aligned it for its type.
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + offset);
+      offset += entry->d_reclen;
+      if (IsHidden(entry->d_name)) continue;
+      visit(*entry, KindOf(folder.Descriptor(), *entry));
+    }
   }
-  const int readError = errno;
-  ::closedir(directory);
-  if (readError != 0) ThrowSystemError(readError, folder);
 }
 
 // A file opened for reading, closed again on every path.
 struct FileForReading {
   // From the descriptor that opening it gave (-1 with the reason in errno);
-  // `name` is its path, for messages.
-  FileForReading(int opened, const std::string& name) : path(name), descriptor(opened) {
-    if (descriptor < 0) ThrowSystemError(errno, path);
+  // its path, for messages, is `name` in `folder` (none: `name` is the path),
+  // made only for a failure.
+  FileForReading(int opened, const std::string* inFolder, std::string_view fileName)
+      : folder(inFolder), name(fileName), descriptor(opened) {
+    if (descriptor < 0) Fail(errno);
   }
-  ~FileForReading() { ::close(descriptor); }
+  ~FileForReading() {
+    if (descriptor >= 0) ::close(descriptor);
+  }
   FileForReading(const FileForReading&) = delete;
   FileForReading& operator=(const FileForReading&) = delete;
 
-  const std::string& path;
+  [[noreturn]] void Fail(int reason) const {
+    ThrowSystemError(reason, folder == nullptr ? std::string(name) : JoinPath(*folder, name));
+  }
+
+  const std::string* folder;
+  std::string_view name;
   const int descriptor;
 };
 
@@ -141,7 +161,7 @@ std::size_t ReadAt(const FileForReading& file, char* buffer, std::size_t size, s
     const ssize_t got =
         ::pread(file.descriptor, buffer + filled, size - filled, static_cast<off_t>(offset + filled));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ThrowSystemError(errno, file.path);
+    if (got < 0) file.Fail(errno);
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
   }
@@ -161,28 +181,66 @@ std::vector<std::string> NativeFiles::ListSubfolders(const std::string& folder) 
 
 namespace {
 
-FolderListing ListingOf(DIR* directory, const std::string& folder) {
-  FolderListing listing;
-  std::vector<std::string> subfolderNames;
-  ForEachVisibleEntry(directory, folder, [&](const dirent& entry, EntryKind kind) {
+// The names are gathered in buffers the thread keeps, so that each list is
+// made at its full size at once.
+FolderListing ListingOf(const FolderForListing& opened, const std::string& folder) {
+  struct Gathered {
+    std::string names;  // each ended by a NUL, which no name holds
+    std::size_t count = 0;
+
+    void Clear() {
+      names.clear();
+      count = 0;
+    }
+    void Add(const char* name) {
+      names.append(name).push_back('\0');
+      ++count;
+    }
+    void CopyTo(std::vector<std::string>& list) const {
+      list.reserve(count);
+      for (std::size_t start = 0; start < names.size();) {
+        const std::size_t end = names.find('\0', start);
+        list.emplace_back(names, start, end - start);
+        start = end + 1;
+      }
+    }
+  };
+  // Afresh for each listing: one that failed may have left names behind.
+  thread_local Gathered files;
+  thread_local Gathered folders;
+  files.Clear();
+  folders.Clear();
+  ForEachVisibleEntry(opened, folder, [&](const dirent64& entry, EntryKind kind) {
     if (kind == EntryKind::Folder) {
-      subfolderNames.emplace_back(entry.d_name);
+      folders.Add(entry.d_name);
     } else if (kind == EntryKind::File && HasShortcutExtension(entry.d_name)) {
-      listing.shortcutFiles.emplace_back(entry.d_name);
+      files.Add(entry.d_name);
     }
   });
+  FolderListing listing;
+  files.CopyTo(listing.shortcutFiles);
   SortByName(listing.shortcutFiles);
+  std::vector<std::string> subfolderNames;
+  folders.CopyTo(subfolderNames);
   SortByName(subfolderNames);
+  listing.subfolders.reserve(subfolderNames.size());
   for (const auto& name : subfolderNames) listing.subfolders.push_back(JoinPath(folder, name));
   return listing;
 }
 
-FileStart ReadStart(const FileForReading& file, std::size_t limit);
+void ReadStart(const FileForReading& file, std::size_t limit, FileStart& start);
+void ReadOn(const FileForReading& file, std::size_t wanted, std::string& contents);
+
+FileStart ReadStart(const FileForReading& file, std::size_t limit) {
+  FileStart start;
+  ReadStart(file, limit, start);
+  return start;
+}
 
 }  // namespace
 
 FolderListing NativeFiles::ListFolder(const std::string& folder) {
-  return ListingOf(OpenDirectory(folder), folder);
+  return ListingOf(FolderForListing(OpenByPath(folder), folder), folder);
 }
 
 std::unique_ptr<OpenedFolder> NativeFiles::OpenFolder(const std::string& folder) {
@@ -195,20 +253,41 @@ std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& par
   return std::make_unique<DescriptorFolder>(*held, name);
 }
 
+// An eighth of the descriptors the process may have, so that the files read
+// and listed at the same time, and whatever else the process opens, still
+// find theirs.
+std::size_t NativeFiles::FoldersToHoldOpen() const {
+  constexpr std::size_t Most = 128;
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return Most;
+  return std::min(Most, static_cast<std::size_t>(limit.rlim_cur / 8));
+}
+
 // The folder is opened afresh for each listing, so that each reads it from its start.
 FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
   const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
   if (held == nullptr) return Files::ListOpenedFolder(folder);
-  return ListingOf(OpenDirectory(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()),
+  return ListingOf(FolderForListing(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()),
                    folder.Path());
 }
 
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
   const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
   if (held == nullptr) return Files::ReadFileStartIn(folder, name, limit);
-  const std::string file(name);
-  return ReadStart(
-      FileForReading(::openat(held->Descriptor(), file.c_str(), FileFlags), JoinedPath(folder, name)), limit);
+  FileStart start;
+  ReadFileStartInto(folder, name, limit, start);
+  return start;
+}
+
+// The name is made a C string in a buffer the thread keeps.
+void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
+                                    FileStart& start) {
+  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  if (held == nullptr) return Files::ReadFileStartInto(folder, name, limit, start);
+  thread_local std::string file;
+  file.assign(name);
+  ReadStart(FileForReading(::openat(held->Descriptor(), file.c_str(), FileFlags), &folder.Path(), name),
+            limit, start);
 }
 
 FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
@@ -220,35 +299,33 @@ FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
 FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit) {
   return ReadStart(
       FileForReading(
-          AtPath(path, [](int folder, const char* name) { return ::openat(folder, name, FileFlags); }), path),
+          AtPath(path, [](int folder, const char* name) { return ::openat(folder, name, FileFlags); }),
+          nullptr, path),
       limit);
 }
 
 namespace {
 
-FileStart ReadStart(const FileForReading& file, std::size_t limit) {
-  const std::string& path = file.path;
+void ReadStart(const FileForReading& file, std::size_t limit, FileStart& start) {
   // One byte past the limit is read to tell whether the file goes on.
   const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
-  const auto cutAtLimit = [limit](std::string bytes) {
-    FileStart start{std::move(bytes), false};
-    start.cut = start.bytes.size() > limit;
-    if (start.cut) start.bytes.resize(limit);
-    return start;
-  };
+  std::string& contents = start.bytes;
   // Shortcuts are small: most are read whole into this buffer, and the read
   // after that finds the end; the system is not asked about the file first.
-  char start[4096];
-  const std::size_t startWanted = std::min(sizeof start, wanted);
-  const std::size_t startFilled = ReadAt(file, start, startWanted, 0);
-  if (startFilled < sizeof start) return cutAtLimit(std::string(start, startFilled));
+  char buffer[4096];
+  const std::size_t bufferFilled = ReadAt(file, buffer, std::min(sizeof buffer, wanted), 0);
+  contents.assign(buffer, bufferFilled);
+  if (bufferFilled == sizeof buffer) ReadOn(file, wanted, contents);
+  start.cut = contents.size() > limit;
+  if (start.cut) contents.resize(limit);
+}
 
-  // Only a regular file is read beyond the buffer, so that a device put in
-  // place of a file cannot feed the run endlessly.
+// Only a regular file is read beyond the first buffer, so that a device put
+// in place of a file cannot feed the run endlessly.
+void ReadOn(const FileForReading& file, std::size_t wanted, std::string& contents) {
   struct stat info {};
-  if (::fstat(file.descriptor, &info) != 0) ThrowSystemError(errno, path);
-  if (!S_ISREG(info.st_mode)) ThrowSystemError(EINVAL, path);
-  std::string contents(start, startFilled);
+  if (::fstat(file.descriptor, &info) != 0) file.Fail(errno);
+  if (!S_ISREG(info.st_mode)) file.Fail(EINVAL);
   while (contents.size() < wanted) {
     const std::size_t filled = contents.size();
     contents.resize(std::min(wanted, std::max(filled * 2, static_cast<std::size_t>(info.st_size) + 1)));
@@ -257,7 +334,6 @@ FileStart ReadStart(const FileForReading& file, std::size_t limit) {
     contents.resize(filled + got);
     if (got < room) break;
   }
-  return cutAtLimit(std::move(contents));
 }
 
 }  // namespace

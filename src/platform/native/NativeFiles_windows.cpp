@@ -194,8 +194,15 @@ FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
   return Files::ListOpenedFolder(folder);
 }
 
+std::size_t NativeFiles::FoldersToHoldOpen() const { return 0; }
+
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
   return Files::ReadFileStartIn(folder, name, limit);
+}
+
+void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
+                                    FileStart& start) {
+  Files::ReadFileStartInto(folder, name, limit, start);
 }
 
 }  // namespace linkmere

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -59,6 +60,24 @@ TEST_F(LinuxFolder, ListsVisibleShortcutFilesAndSubfoldersInNameOrder) {
   const FolderListing listing = platform.files.ListFolder(folder.Path());
   EXPECT_EQ(listing.shortcutFiles, shortcutFiles);
   EXPECT_EQ(listing.subfolders, subfolders);
+}
+
+// A folder whose entries take the system several reads to give: every one
+// is listed, in order, and nothing of it stays with the next listing.
+TEST(LargeFolder, IsListedWhole) {
+  TempFolder folder;
+  std::vector<std::string> shortcutFiles;
+  for (int i = 0; i < 3000; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "A shortcut with a long name %04d.url", i);
+    shortcutFiles.push_back(folder.WriteShortcut(name, "http://x/").substr(folder.Path().size() + 1));
+  }
+  const std::string sub = folder.MakeFolder("sub");
+  UnattendedPlatform platform;
+  const FolderListing listing = platform.files.ListFolder(folder.Path());
+  EXPECT_EQ(listing.shortcutFiles, shortcutFiles);
+  EXPECT_EQ(listing.subfolders, std::vector<std::string>{sub});
+  EXPECT_EQ(platform.files.ListFolder(sub).shortcutFiles, std::vector<std::string>{});
 }
 
 TEST_F(LinuxFolder, ListingAFolderThatCannotBeReadFails) {
@@ -134,6 +153,40 @@ TEST_F(LinuxFolder, ReadsNoFurtherThanTheLimit) {
     const FileStart start = platform.files.ReadFileStart(path, limit);
     EXPECT_EQ(start.bytes, bytes.substr(0, limit)) << limit;
     EXPECT_EQ(start.cut, limit < bytes.size()) << limit;
+  }
+}
+
+// One start read into file after file holds each file alone: nothing of a
+// longer one before it, and cut only where that file is.
+TEST_F(LinuxFolder, ReadsFileAfterFileIntoOneStart) {
+  const std::string large(10000, 'L');
+  folder.WriteFile("large.url", large);
+  folder.WriteFile("small.url", "[InternetShortcut]");
+  folder.WriteFile("empty.url", "");
+  const std::unique_ptr<OpenedFolder> opened = platform.files.OpenFolder(folder.Path());
+  struct Case {
+    const char* name;
+    std::size_t limit;
+    std::string bytes;
+    bool cut;
+  };
+  FileStart start;
+  for (const Case& read :
+       {Case{"large.url", 5000, large.substr(0, 5000), true},
+        Case{"small.url", SIZE_MAX, "[InternetShortcut]", false}, Case{"large.url", SIZE_MAX, large, false},
+        Case{"small.url", 9, "[Internet", true}, Case{"empty.url", SIZE_MAX, "", false}}) {
+    platform.files.ReadFileStartInto(*opened, read.name, read.limit, start);
+    EXPECT_EQ(start.bytes, read.bytes) << read.name << " " << read.limit;
+    EXPECT_EQ(start.cut, read.cut) << read.name << " " << read.limit;
+  }
+  for (const char* name : {"missing.url", "fifo.url"}) {
+    try {
+      platform.files.ReadFileStartInto(*opened, name, SIZE_MAX, start);
+      FAIL() << "read " << name;
+    } catch (const PlatformError& failure) {
+      EXPECT_NE(std::string(failure.what()).find(ShownPath(folder.Path() + "/" + name)), std::string::npos)
+          << failure.what();
+    }
   }
 }
 
