@@ -37,7 +37,7 @@ std::optional<std::string> BaseFolder(PlaceBase base, BrowserSystem system, cons
     case PlaceBase::Home:
       return variable(system == BrowserSystem::Windows ? "USERPROFILE" : "HOME");
     case PlaceBase::ConfigHome:
-      // Only an absolute path counts, as the XDG specification says.
+      // Only an absolute path counts, as XDG base directories must be.
       if (const auto configured = variable("XDG_CONFIG_HOME"); configured && IsAbsolute(*configured)) {
         return configured;
       }
