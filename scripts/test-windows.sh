@@ -49,10 +49,22 @@ trap cleanup EXIT
 # of each part starts them outside ctest: started by a test, they would hold
 # its output open and ctest would wait for them.
 keep_server() { wineserver -p; }
+# Starts Wine's background programs. Only a preparation: should it fail, it
+# says so with what Wine printed, and the tests decide.
+start_wine() {
+  local status=0
+  wine cmd /c exit >"$WINEPREFIX.start.log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || { echo "Windows: Wine's first program ended with status $status:"; cat "$WINEPREFIX.start.log"; }
+  rm -f "$WINEPREFIX.start.log"
+}
 
 echo "Windows: running the tests under Wine"
+# The prefix is made first, by a server of its own that then ends: a server
+# kept running from before the prefix exists would serve it half made.
+start_wine
+wineserver -w
 keep_server
-wine cmd /c exit >/dev/null 2>&1  # creates the prefix before the first test is timed
+start_wine
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --label-exclude display
 
 # Wine's controls need a display. Wine draws the windows' frames itself, as
@@ -65,6 +77,6 @@ wineserver -k 2>/dev/null || true
 wineserver -w
 keep_server
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
-  wine cmd /c exit >/dev/null 2>&1
+  wine cmd /c exit >/dev/null 2>&1 || echo "Windows: Wine'"'"'s first program on the virtual display ended with status $?"
   ctest --test-dir "$1" --output-on-failure --label-regex display --timeout 300' -- "$build_dir"
 echo "Windows: the window's screenshots are $build_dir/linkmere-window*.bmp (-200: at 200 %)"
