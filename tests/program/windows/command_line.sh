@@ -58,6 +58,13 @@ expect_written "the kept page" page.htm
 same_as_kept "$work/page.htm" || fail "the kept page" "$(diff <(without_moment "$work/kept.htm") <(without_moment "$work/page.htm") | head -20)"
 grep -q ' at {moment}</I>' <(without_moment "$work/page.htm") || fail "the kept page" "no time and date in the footer"
 
+# "-o -": the page's bytes on standard output (CR LF as they are: binary
+# mode), nothing on standard error, and no file.
+run "$program" --create --favourites "$favourites" -o - "${kept_choices[@]}"
+expect "-o -" 0 ""
+same_as_kept "$work/out" || fail "-o -" "$(diff <(without_moment "$work/kept.htm") <(without_moment "$work/out") | head -5)"
+[ -e "$work/-" ] || [ -e "$work/-.htm" ] && fail "-o -" "a file was written"
+
 # --save keeps the choices in the registry; a run with none given uses them.
 run "$program" --create --favourites "$favourites" -o stored.htm "${kept_choices[@]}" --save
 expect_written "--save" stored.htm
