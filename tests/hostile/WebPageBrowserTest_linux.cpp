@@ -111,11 +111,22 @@ TEST_F(WebPageBrowserTest, SearchesFoldsAndRunsNothingOfItsLinksInChromium) {
        "http://creme.example/",
        {1}});
 
+  // Sections far below the screen, which the page marks after the first
+  // frame or as they come near it: the search must leave them right too.
+  for (int folder = 1; folder <= 12; ++folder) {
+    options.folders.push_back({"Bulk " + std::to_string(folder), true});
+    for (int link = 1; link <= 30; ++link) {
+      const std::string name = "Bulk " + std::to_string(folder) + " item " + std::to_string(link);
+      const std::string address = "http://bulk" + std::to_string(folder) + ".example/" + std::to_string(link);
+      favourites.WriteShortcut("Bulk " + std::to_string(folder) + "/" + name + ".url", address);
+      expectedLinks.push_back({name, address, {1}});
+    }
+  }
   WebPageWriter writer(platform, options);
   const std::string page = CreateDocumentOfReadableTree(writer, "Favourites web.html");
   std::vector<Search> searches;
-  for (const char* query :
-       {"data-pwned", "TAB.example", "inside SUB.example", "loop", "ftp", "bottom", "no-such-link"}) {
+  for (const char* query : {"data-pwned", "TAB.example", "inside SUB.example", "loop", "ftp", "bottom",
+                            "no-such-link", "bulk 1 item 3", "bulk12.example/30", "item 1"}) {
     searches.push_back(Expected(query));
   }
   searches.push_back({"CR\xC3\x88ME brulee", {"http://creme.example/"}});

@@ -1,7 +1,8 @@
 // Times the web page's search in Chromium: node filter_timing.mjs PAGE
 // Prints how long the page's script takes to start, and for each keystroke
 // of a few searches the time from the keystroke to the next frame drawn
-// (filtering, style, layout and paint), with the median and the slowest.
+// (filtering, style, layout and paint) and until the page stopped changing,
+// with the median and the slowest.
 import { pathToFileURL } from "node:url";
 import { launchChromium } from "./browser.mjs";
 
@@ -15,38 +16,54 @@ try {
   console.log(`page loaded and its script started in ${Date.now() - loadStart} ms`);
   console.log(`count: ${await page.locator("#matches").textContent()}`);
 
+  // Types `text` into the search box; gives the time to the next frame
+  // drawn, the script's own part of it, and the time until the page stopped
+  // changing (the parts off the screen are marked after the first frame).
+  const search = async (text) => {
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    let changes = 0;
+    const observer = new MutationObserver((records) => (changes += records.length));
+    observer.observe(document.querySelector("main"), { attributes: true, subtree: true });
+    const input = document.querySelector("#search");
+    const start = performance.now();
+    input.value = text;
+    input.dispatchEvent(new Event("input"));
+    const script = performance.now() - start;
+    await frame();
+    const drawn = performance.now() - start;
+    let seen = -1;
+    while (seen !== changes) {
+      seen = changes;
+      await frame();
+      changes += observer.takeRecords().length;
+    }
+    observer.disconnect();
+    return [drawn, script, performance.now() - start];
+  };
   const timings = [];
+  const settled = [];
   for (const query of ["news 1", "example", "zzzz", "caf"]) {
     for (let length = 1; length <= query.length; length++) {
       const typed = query.slice(0, length);
-      const ms = await page.evaluate(async (text) => {
-        const input = document.querySelector("#search");
-        const start = performance.now();
-        input.value = text;
-        input.dispatchEvent(new Event("input"));
-        const script = performance.now() - start;
-        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-        return [performance.now() - start, script];
-      }, typed);
+      const ms = await page.evaluate(search, typed);
       timings.push(ms[0]);
-      console.log(`"${typed}": ${ms[0].toFixed(1)} ms (script ${ms[1].toFixed(1)}), ${await page.locator("#matches").textContent()}`);
+      settled.push(ms[2]);
+      console.log(
+        `"${typed}": ${ms[0].toFixed(1)} ms (script ${ms[1].toFixed(1)}), settled ${ms[2].toFixed(1)} ms, ` +
+          (await page.locator("#matches").textContent()),
+      );
     }
-    const clear = await page.evaluate(async () => {
-      const input = document.querySelector("#search");
-      const start = performance.now();
-      input.value = "";
-      input.dispatchEvent(new Event("input"));
-      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-      return performance.now() - start;
-    });
-    timings.push(clear);
-    console.log(`cleared: ${clear.toFixed(1)} ms`);
+    const clear = await page.evaluate(search, "");
+    timings.push(clear[0]);
+    settled.push(clear[2]);
+    console.log(`cleared: ${clear[0].toFixed(1)} ms, settled ${clear[2].toFixed(1)} ms`);
   }
-  timings.sort((a, b) => a - b);
-  const median = timings[Math.floor(timings.length / 2)];
-  console.log(
-    `per keystroke over ${timings.length}: median ${median.toFixed(1)} ms, slowest ${timings.at(-1).toFixed(1)} ms`,
-  );
+  const summary = (list) => {
+    const sorted = [...list].sort((a, b) => a - b);
+    return `median ${sorted[Math.floor(sorted.length / 2)].toFixed(1)} ms, slowest ${sorted.at(-1).toFixed(1)} ms`;
+  };
+  console.log(`per keystroke over ${timings.length}, to the next frame: ${summary(timings)}`);
+  console.log(`per keystroke over ${settled.length}, until the whole page is marked: ${summary(settled)}`);
 } finally {
   await close();
 }

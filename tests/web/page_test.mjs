@@ -35,15 +35,31 @@ const foreignElements = () =>
       .map((element) => element.tagName);
   });
 const pwned = () => page.evaluate(() => document.body.getAttribute("data-pwned"));
+// The links shown once the page has stopped changing: a search marks the
+// parts off the screen after its first frame. (Without scripts nothing
+// changes, and no frame callback would run.)
 const shownAddresses = () =>
-  page.evaluate(() =>
-    Array.from(document.querySelectorAll("main li"))
+  page.evaluate(async (scriptsRun) => {
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    let changes = 0;
+    const observer = new MutationObserver((records) => (changes += records.length));
+    observer.observe(document.querySelector("main"), { attributes: true, subtree: true });
+    let seen = scriptsRun ? -1 : changes;
+    while (seen !== changes) {
+      seen = changes;
+      await frame();
+      await frame();
+      changes += observer.takeRecords().length;
+    }
+    observer.disconnect();
+    return Array.from(document.querySelectorAll("main li"))
       .filter((item) => item.checkVisibility())
       .map((item) => {
         const anchor = item.querySelector("a");
         return anchor ? anchor.getAttribute("href") : item.querySelector("code").textContent;
-      }),
-  );
+      });
+  }, scriptsRun);
+let scriptsRun = true;
 const countText = () => page.locator("#matches").textContent();
 const sorted = (list) => [...list].sort();
 const plural = (n) => (n === 1 ? " link" : " links");
@@ -138,6 +154,7 @@ try {
   // Without scripts: every link there, every folder open, and no search box.
   const session = await context.newCDPSession(page);
   await session.send("Emulation.setScriptExecutionDisabled", { value: true });
+  scriptsRun = false;
   await page.reload();
   check((await page.locator("#search").count()) === 0, "no search box without scripts");
   check((await shownAddresses()).length === cases.total, "every link shown without scripts");
