@@ -78,6 +78,7 @@ class CountingFiles : public Files {
     progress_.CountShortcut();
   }
   std::size_t ReadingThreads() const override { return files_.ReadingThreads(); }
+  std::optional<std::uint64_t> ThreadWaits() const override { return files_.ThreadWaits(); }
 
  private:
   Files& files_;

@@ -65,6 +65,10 @@ struct ReadAhead::Task {
   std::string addresses = {};
   std::size_t taken = 0;  // reads the walk has taken
   std::exception_ptr failure = nullptr;
+  // How long performing it took, and whether its thread had to wait for the
+  // files meanwhile (nothing where the files do not tell).
+  std::chrono::steady_clock::duration took{};
+  std::optional<bool> waited = std::nullopt;
 };
 
 ReadAhead::ReadAhead(Files& files, const LinkTypeSet& linkTypes, bool includeSubfolders, bool wantsDates)
@@ -75,8 +79,9 @@ ReadAhead::ReadAhead(Files& files, const LinkTypeSet& linkTypes, bool includeSub
       mostThreads_(files.ReadingThreads()),
       mostFoldersHeld_(files.FoldersToHoldOpen()),
       cores_(std::thread::hardware_concurrency()),
+      waitsTold_(files.ThreadWaits().has_value()),
       scanFrom_(tasks_.end()),
-      busyLimit_(BusyReaders(std::chrono::nanoseconds::zero(), cores_, mostThreads_)) {}
+      busyLimit_(BusyReaders(std::chrono::nanoseconds::zero(), std::nullopt, cores_, mostThreads_)) {}
 
 ReadAhead::~ReadAhead() {
   {
@@ -135,20 +140,24 @@ void ReadAhead::Serve() {
     });
     if (quitting_) return;
     ++threadsBusy_;
-    const auto start = std::chrono::steady_clock::now();
     Perform(task, lock, nullptr);
     --threadsBusy_;
     // The task stays in place while the lock is held: the walk has not taken it.
-    if (task->kind == Task::Kind::Reading) AdaptBusyReaders(*task, std::chrono::steady_clock::now() - start);
+    AdaptBusyReaders(*task);
   }
 }
 
-// Each thread's reading of a few files decides how many may be busy next.
-void ReadAhead::AdaptBusyReaders(const Task& read, std::chrono::steady_clock::duration took) {
-  if (read.reads.empty()) return;
-  const auto perFile = std::chrono::duration_cast<std::chrono::nanoseconds>(took) /
-                       static_cast<std::chrono::nanoseconds::rep>(read.reads.size());
-  const std::size_t limit = BusyReaders(perFile, cores_, mostThreads_);
+// Each thread's listing of a folder or reading of a few files decides how
+// many may be busy next.
+void ReadAhead::AdaptBusyReaders(const Task& task) {
+  // A listing reads a folder's entries, as many as it lists and itself.
+  const std::size_t files = task.kind == Task::Kind::Listing
+                                ? task.listing.shortcutFiles.size() + task.listing.subfolders.size() + 1
+                                : task.reads.size();
+  if (files == 0) return;
+  const auto perFile = std::chrono::duration_cast<std::chrono::nanoseconds>(task.took) /
+                       static_cast<std::chrono::nanoseconds::rep>(files);
+  const std::size_t limit = BusyReaders(perFile, task.waited, cores_, mostThreads_);
   if (limit > busyLimit_) {
     RaiseBusyReaders();
   } else if (limit < busyLimit_ && ++fastReadsInARow_ >= FastReadsBeforeFewerReaders) {
@@ -179,6 +188,9 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
   performed.state = Task::State::Running;
   ++running_;
   lock.unlock();
+  // Measured with the lock released, which a thread may wait for too.
+  const std::optional<std::uint64_t> waitsBefore = files_.ThreadWaits();
+  const auto start = std::chrono::steady_clock::now();
   try {
     if (performed.kind == Task::Kind::Listing) {
       PerformListing(performed, enteredBy);
@@ -188,6 +200,9 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
   } catch (...) {
     performed.failure = std::current_exception();
   }
+  performed.took = std::chrono::steady_clock::now() - start;
+  const std::optional<std::uint64_t> waitsAfter = waitsBefore ? files_.ThreadWaits() : std::nullopt;
+  performed.waited = waitsAfter ? std::optional<bool>(*waitsAfter > *waitsBefore) : std::nullopt;
   lock.lock();
   performed.state = Task::State::Done;
   --running_;
@@ -373,9 +388,14 @@ void ReadAhead::Retire(Tasks::iterator task) {
 ReadAhead::Tasks::iterator ReadAhead::WalksNext(Lock& lock, const std::vector<FolderIdentity>* enteredBy) {
   const auto task = tasks_.begin();
   const auto done = [&] { return task->state != Task::State::Running; };
-  // A task that keeps the walk waiting longer than a few files take from
-  // memory waits on the disk: the others may then be read at the same time.
-  if (!taskDone_.wait_for(lock, SlowFileRead * FilesPerTask, done)) {
+  // Where the files cannot tell a thread's waits, a task that keeps the walk
+  // waiting longer than a few files take from memory is taken to wait on the
+  // disk: the others may then be read at the same time. Where they can, the
+  // threads' own readings decide, as on a busy processor a task takes long
+  // without the disk.
+  if (waitsTold_) {
+    taskDone_.wait(lock, done);
+  } else if (!taskDone_.wait_for(lock, SlowFileRead * FilesPerTask, done)) {
     RaiseBusyReaders();
     taskDone_.wait(lock, done);
   }

@@ -88,7 +88,7 @@ class ReadAhead {
   void EndSection() noexcept;
   void StartThreads(std::size_t count);
   void Serve();
-  void AdaptBusyReaders(const Task& read, std::chrono::steady_clock::duration took);
+  void AdaptBusyReaders(const Task& task);
   void RaiseBusyReaders();
   Tasks::iterator NextToStart();
   Tasks::iterator WalksNext(Lock& lock, const std::vector<FolderIdentity>* enteredBy);
@@ -113,6 +113,7 @@ class ReadAhead {
   const std::size_t mostThreads_;
   const std::size_t mostFoldersHeld_;
   const std::size_t cores_;
+  const bool waitsTold_;  // the files tell when a thread waited for them (Files::ThreadWaits)
 
   std::mutex mutex_;
   std::condition_variable workWaiting_;  // for the threads: a task to start, or the end

@@ -130,6 +130,12 @@ class Files {
   // DecodeUtf7 are then called from that many threads at once. None: every
   // call comes from the caller's own thread.
   virtual std::size_t ReadingThreads() const { return 0; }
+  // How many times the calling thread has had to wait so far, for the disk,
+  // the network or anything else but a turn on the processor: read before
+  // and after reading some files, it tells reads that waited on the disk from
+  // reads that only waited for a busy processor, which take as long. Nothing
+  // where the system does not tell.
+  virtual std::optional<std::uint64_t> ThreadWaits() const { return std::nullopt; }
 
  protected:
   static std::string JoinedPath(const OpenedFolder& folder, std::string_view name) {

@@ -31,6 +31,7 @@ class NativeFiles : public Files {
   // than cores pay: with an empty page cache 16 read about a third faster
   // than 8, and with a full one they cost no more than a few per cent.
   std::size_t ReadingThreads() const override { return 16; }
+  std::optional<std::uint64_t> ThreadWaits() const override;
 };
 
 }  // namespace linkmere

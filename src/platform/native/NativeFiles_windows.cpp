@@ -196,6 +196,9 @@ FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
 
 std::size_t NativeFiles::FoldersToHoldOpen() const { return 0; }
 
+// Windows counts no waits of a thread: the reading time alone decides.
+std::optional<std::uint64_t> NativeFiles::ThreadWaits() const { return std::nullopt; }
+
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
   return Files::ReadFileStartIn(folder, name, limit);
 }

@@ -4,17 +4,21 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "generator/FavouritesWalk.h"
 #include "generator/PageWriter.h"
+#include "platform/native/NativeFiles.h"
 #include "shared/ErrorDescription.h"
 #include "shared/PathText.h"
 #include "support/FakePlatform.h"
@@ -342,6 +346,21 @@ TEST_F(DeepTree, TheWalkGoesToTheBottom) {
   EXPECT_NE(
       writer.Body().find(std::string(Levels + 1, ' ') + "<LI><A HREF=\"http://bottom.example/\">bottom</A>"),
       std::string::npos);
+}
+
+// The look-ahead tells reads that waited on the disk from reads that only
+// waited for a turn on the processor by these counts.
+TEST(ThreadWaits, GrowWhenTheThreadWaitsAndNotWhileItWorks) {
+  NativeFiles files;
+  const std::optional<std::uint64_t> start = files.ThreadWaits();
+  ASSERT_TRUE(start.has_value());
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  const std::optional<std::uint64_t> slept = files.ThreadWaits();
+  ASSERT_TRUE(slept.has_value());
+  EXPECT_GT(*slept, *start);
+  volatile std::uint64_t sum = 0;
+  for (std::uint64_t i = 0; i < 1000000; ++i) sum = sum + i;
+  EXPECT_EQ(files.ThreadWaits(), slept);
 }
 
 }  // namespace
