@@ -1,6 +1,7 @@
 #include "app/OutputFormat.h"
 
 #include <array>
+#include <utility>
 
 #include "generator/BookmarkWriter.h"
 #include "generator/CsvWriter.h"
@@ -86,7 +87,7 @@ std::unique_ptr<FavouritesWriter> MakeWriter(OutputFormat format, const PageOpti
 
 std::string FileBytes(OutputFormat format, std::string text, Files& files) {
   if (format != OutputFormat::Page) return text;
-  return files.SystemPageText(text);
+  return files.SystemPageText(std::move(text));
 }
 
 }  // namespace linkmere

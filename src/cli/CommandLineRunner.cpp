@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <utility>
 #include <variant>
 
 #include "app/BrowserSources.h"
@@ -56,7 +57,7 @@ class CountingFiles : public Files {
     return files_.DecodeUtf7(encoded);
   }
   std::string SystemTextAsUtf8(std::string_view text) override { return files_.SystemTextAsUtf8(text); }
-  std::string SystemPageText(std::string_view text) override { return files_.SystemPageText(text); }
+  std::string SystemPageText(std::string text) override { return files_.SystemPageText(std::move(text)); }
   std::unique_ptr<OpenedFolder> OpenFolder(const std::string& folder) override {
     return files_.OpenFolder(folder);
   }

@@ -67,6 +67,8 @@ struct ReadAhead::Task {
   std::exception_ptr failure = nullptr;
   // How long performing it took, and whether its thread had to wait for the
   // files meanwhile (nothing where the files do not tell).
+  std::chrono::steady_clock::time_point started{};
+  std::optional<std::uint64_t> waitsWhenStarted = std::nullopt;
   std::chrono::steady_clock::duration took{};
   std::optional<bool> waited = std::nullopt;
 };
@@ -189,8 +191,8 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
   ++running_;
   lock.unlock();
   // Measured with the lock released, which a thread may wait for too.
-  const std::optional<std::uint64_t> waitsBefore = files_.ThreadWaits();
-  const auto start = std::chrono::steady_clock::now();
+  performed.waitsWhenStarted = files_.ThreadWaits();
+  performed.started = std::chrono::steady_clock::now();
   try {
     if (performed.kind == Task::Kind::Listing) {
       PerformListing(performed, enteredBy);
@@ -200,9 +202,7 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
   } catch (...) {
     performed.failure = std::current_exception();
   }
-  performed.took = std::chrono::steady_clock::now() - start;
-  const std::optional<std::uint64_t> waitsAfter = waitsBefore ? files_.ThreadWaits() : std::nullopt;
-  performed.waited = waitsAfter ? std::optional<bool>(*waitsAfter > *waitsBefore) : std::nullopt;
+  MeasureSoFar(performed);
   lock.lock();
   performed.state = Task::State::Done;
   --running_;
@@ -213,6 +213,22 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
   }
   // The walk waits only for its next task, and for none at the section's end.
   if (task == tasks_.begin() || running_ == 0) taskDone_.notify_all();
+}
+
+void ReadAhead::MeasureSoFar(Task& task) const {
+  task.took = std::chrono::steady_clock::now() - task.started;
+  const std::optional<std::uint64_t> waits = task.waitsWhenStarted ? files_.ThreadWaits() : std::nullopt;
+  task.waited = waits ? std::optional<bool>(*waits > *task.waitsWhenStarted) : std::nullopt;
+}
+
+// A first file that waited on the disk calls for more readers at once, not
+// after the task's other files have waited too: on an empty page cache that
+// is most of a small tree's time.
+void ReadAhead::RaiseIfFirstFileWaited(Task& task) {
+  MeasureSoFar(task);
+  if (task.took < SlowFileRead || !task.waited.value_or(false)) return;
+  const Lock lock(mutex_);
+  RaiseBusyReaders();
 }
 
 // Once Cancel is seen no further file is read; the walk takes none of them.
@@ -231,6 +247,7 @@ void ReadAhead::PerformReading(Task& task) {
     const std::size_t addressStart = task.addresses.size();
     read.failure = ReadShortcut(task, name);
     read.addressEnd = task.addresses.size();
+    if (file == 0 && task.fileCount > 1) RaiseIfFirstFileWaited(task);
     if (wantsDates_ && read.addressEnd > addressStart) {
       path.assign(task.path).append(name);
       read.modified = files_.ModificationTime(path);
@@ -401,7 +418,10 @@ ReadAhead::Tasks::iterator ReadAhead::WalksNext(Lock& lock, const std::vector<Fo
   }
   const bool leftToTheWalk = task->kind == Task::Kind::Listing && task->state == Task::State::Done &&
                              !task->listed && !task->failure;
-  if (task->state == Task::State::Waiting || leftToTheWalk) Perform(task, lock, enteredBy);
+  if (task->state == Task::State::Waiting || leftToTheWalk) {
+    Perform(task, lock, enteredBy);
+    AdaptBusyReaders(*task);
+  }
   return task;
 }
 

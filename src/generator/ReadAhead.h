@@ -89,6 +89,8 @@ class ReadAhead {
   void StartThreads(std::size_t count);
   void Serve();
   void AdaptBusyReaders(const Task& task);
+  void MeasureSoFar(Task& task) const;
+  void RaiseIfFirstFileWaited(Task& task);
   void RaiseBusyReaders();
   Tasks::iterator NextToStart();
   Tasks::iterator WalksNext(Lock& lock, const std::vector<FolderIdentity>* enteredBy);

@@ -95,8 +95,8 @@ class Files {
   // character set: on Linux the same bytes; on Windows each character of the
   // ANSI code page as its bytes there, any other as a numeric character
   // reference ("&#937;"), and bytes that are no UTF-8 (a URL= line's) as
-  // they are.
-  virtual std::string SystemPageText(std::string_view text) = 0;
+  // they are. Taken whole, as on Linux it is given back as it is.
+  virtual std::string SystemPageText(std::string text) = 0;
 
   // Relative reading: a folder opened once, then its subfolders and files
   // reached from it. Each call fails (and may be made from the reading

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -69,7 +70,7 @@ class FakePlatform : public Files,
     return files_.DecodeUtf7(encoded);
   }
   std::string SystemTextAsUtf8(std::string_view text) override { return files_.SystemTextAsUtf8(text); }
-  std::string SystemPageText(std::string_view text) override { return files_.SystemPageText(text); }
+  std::string SystemPageText(std::string text) override { return files_.SystemPageText(std::move(text)); }
   // The scripted hooks run on the walk's own thread, in its order.
   std::size_t ReadingThreads() const override { return 0; }
 

@@ -61,7 +61,7 @@ class GatedFiles : public Files {
   std::optional<UnixSeconds> ModificationTime(const std::string& path) override;
   std::optional<std::string> DecodeUtf7(std::string_view) override { return std::nullopt; }
   std::string SystemTextAsUtf8(std::string_view text) override { return std::string(text); }
-  std::string SystemPageText(std::string_view text) override { return std::string(text); }
+  std::string SystemPageText(std::string text) override { return text; }
   std::size_t ReadingThreads() const override { return readingThreads_; }
 
  private:

@@ -26,7 +26,7 @@ class NativeFiles : public Files {
                          FileStart& start) override;
   std::optional<std::string> DecodeUtf7(std::string_view encoded) override;
   std::string SystemTextAsUtf8(std::string_view text) override;
-  std::string SystemPageText(std::string_view text) override;
+  std::string SystemPageText(std::string text) override;
   // Reading is mostly waiting for the disk or the network, so more threads
   // than cores pay: with an empty page cache 16 read about a third faster
   // than 8, and with a full one they cost no more than a few per cent.

@@ -38,7 +38,7 @@ std::string LoginName() {
 
 std::string NativeFiles::SystemTextAsUtf8(std::string_view text) { return std::string(text); }
 
-std::string NativeFiles::SystemPageText(std::string_view text) { return std::string(text); }
+std::string NativeFiles::SystemPageText(std::string text) { return text; }
 
 std::optional<std::string> NativeFiles::DecodeUtf7(std::string_view encoded) {
   iconv_t converter = ::iconv_open("UTF-8", "UTF-7");

@@ -100,8 +100,8 @@ char32_t CodePoint(std::wstring_view character) {
 
 }  // namespace
 
-std::string NativeFiles::SystemPageText(std::string_view text) {
-  if (::GetACP() == CP_UTF8) return std::string(text);
+std::string NativeFiles::SystemPageText(std::string text) {
+  if (::GetACP() == CP_UTF8) return text;
   std::string page;
   page.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
@@ -111,7 +111,7 @@ std::string NativeFiles::SystemPageText(std::string_view text) {
       page += text[at++];
       continue;
     }
-    const std::wstring character = WideText(text.substr(at, length));
+    const std::wstring character = WideText(std::string_view(text).substr(at, length));
     at += length;
     if (const auto bytes = InAnsiCodePage(character)) {
       page += *bytes;
