@@ -23,10 +23,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The dependencies come from the shared libraries the program links, through
 # dpkg-shlibdeps, so they follow whatever Qt the package was built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Two more that no linked library reveals, added on purpose: the window is
-# laid out in Arial's metrics, which Liberation Sans matches; and Qt draws the
+# Three more that no linked library reveals, added on purpose: the window is
+# laid out in Arial's metrics, which Liberation Sans matches; Qt draws the
 # window's SVG icon through a plugin it loads at run time, which Debian ships
-# in the package of the Qt SVG library.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
+# in the package of the Qt SVG library; and SQLite, for Firefox's bookmarks,
+# is loaded only by the runs that read them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6, libsqlite3-0")
 
 include(CPack)

@@ -1,4 +1,3 @@
-#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <cerrno>
@@ -7,6 +6,7 @@
 #include <memory>
 
 #include "generator/FirefoxPlacesReader.h"
+#include "generator/SqliteLibrary_linux.h"
 
 namespace linkmere {
 
@@ -53,16 +53,16 @@ class PrivateFolder {
 };
 
 struct CloseDatabase {
-  void operator()(sqlite3* database) const { sqlite3_close(database); }
+  void operator()(sqlite3* database) const { Sqlite().close(database); }
 };
 struct FinalizeStatement {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+  void operator()(sqlite3_stmt* statement) const { Sqlite().finalize(statement); }
 };
 using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 [[noreturn]] void FailWith(sqlite3* database, const std::string& doing) {
-  throw SourceError(doing + " failed: " + (database ? sqlite3_errmsg(database) : "out of memory"));
+  throw SourceError(doing + " failed: " + (database ? Sqlite().errorMessage(database) : "out of memory"));
 }
 
 // The database file and its write-ahead log, when there is one, under the
@@ -84,17 +84,17 @@ std::filesystem::path CopyDatabase(const std::string& path, const std::filesyste
 // what the file's own schema may do is limited to what is harmless.
 Database OpenCopy(const std::filesystem::path& copy) {
   sqlite3* opened = nullptr;
-  const int status = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  const int status = Sqlite().open(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
   Database database(opened);
   if (status != SQLITE_OK) FailWith(database.get(), "opening it");
-  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  Sqlite().dbConfig(database.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  Sqlite().dbConfig(database.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   return database;
 }
 
 Statement Prepare(sqlite3* database, const char* query) {
   sqlite3_stmt* prepared = nullptr;
-  if (sqlite3_prepare_v2(database, query, -1, &prepared, nullptr) != SQLITE_OK) {
+  if (Sqlite().prepare(database, query, -1, &prepared, nullptr) != SQLITE_OK) {
     FailWith(database, "reading its bookmarks");
   }
   return Statement(prepared);
@@ -102,16 +102,16 @@ Statement Prepare(sqlite3* database, const char* query) {
 
 void RequireFirefoxTables(sqlite3* database) {
   const Statement statement = Prepare(database, TablesQuery);
-  if (sqlite3_step(statement.get()) != SQLITE_ROW) FailWith(database, "reading its tables");
-  if (sqlite3_column_int(statement.get(), 0) != 2) {
+  if (Sqlite().step(statement.get()) != SQLITE_ROW) FailWith(database, "reading its tables");
+  if (Sqlite().columnInt(statement.get(), 0) != 2) {
     throw SourceError("it is an SQLite database, but not Firefox's places.sqlite (no bookmarks tables)");
   }
 }
 
 std::string Text(sqlite3_stmt* statement, int column) {
-  const unsigned char* text = sqlite3_column_text(statement, column);
+  const unsigned char* text = Sqlite().columnText(statement, column);
   return text ? std::string(reinterpret_cast<const char*>(text),
-                            static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                            static_cast<std::size_t>(Sqlite().columnBytes(statement, column)))
               : std::string();
 }
 
@@ -120,15 +120,15 @@ std::vector<PlacesRow> ReadRows(sqlite3* database) {
   std::vector<PlacesRow> rows;
   std::size_t bytes = 0;
   int status = SQLITE_ROW;
-  while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
+  while ((status = Sqlite().step(statement.get())) == SQLITE_ROW) {
     PlacesRow row;
-    row.id = sqlite3_column_int64(statement.get(), 0);
-    row.parent = sqlite3_column_int64(statement.get(), 1);
-    row.type = sqlite3_column_int(statement.get(), 2);
+    row.id = Sqlite().columnInt64(statement.get(), 0);
+    row.parent = Sqlite().columnInt64(statement.get(), 1);
+    row.type = Sqlite().columnInt(statement.get(), 2);
     row.title = Text(statement.get(), 3);
     row.url = Text(statement.get(), 4);
     // Microseconds since 1970; nothing (0) when Firefox does not know.
-    if (const std::int64_t added = sqlite3_column_int64(statement.get(), 5); added > 0)
+    if (const std::int64_t added = Sqlite().columnInt64(statement.get(), 5); added > 0)
       row.added = added / 1000000;
     row.guid = Text(statement.get(), 6);
     bytes += sizeof(PlacesRow) + row.title.size() + row.url.size() + row.guid.size();

@@ -129,7 +129,7 @@ field() { sed -n "s/^ $1: //p" <<<"$info"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
-for package in libqt6core6 libqt6widgets6 libqt6svg6 fonts-liberation; do
+for package in libqt6core6 libqt6widgets6 libqt6svg6 fonts-liberation libsqlite3-0; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 

@@ -20,6 +20,7 @@
 #include "shared/Text.h"
 #include "support/FakePlatform.h"
 #include "support/KeptPage.h"
+#include "support/PlacesDatabase.h"
 #include "support/RecordingHost.h"
 #include "support/StandInOpener.h"
 #include "support/TempFolder.h"
@@ -212,6 +213,25 @@ TEST_F(CommandLineProgram, ABookmarkFileGoesOnlyWhereItIsToldAndIsNeverStored) {
   expected.pageTitle = "Marks";
   EXPECT_EQ(ChoicesTheWindowLoads(), expected);
   EXPECT_EQ(NamesIn(pages.Path()), std::vector<std::string>{"favourites.html"});
+}
+
+// The program reads Firefox's database through the system's SQLite, which
+// it finds only when a run needs it.
+TEST_F(CommandLineProgram, FirefoxsDatabaseMakesThePage) {
+  TempFolder firefox;
+  const std::string database = firefox / "places.sqlite";
+  {
+    testing::PlacesDatabase places(database);
+    places.AddBookmark(testing::PlacesDatabase::Toolbar, "Tom & Jerry", "https://tj.example/?a=1");
+  }
+  const ProgramAnswer answer =
+      program.Run({"--create", "--from", database, "--all-folders", "-o", "marks.htm"});
+  EXPECT_EQ(answer.status, 0) << answer.err;
+  EXPECT_TRUE(SaysWritten(answer.err, pages / "marks.htm")) << answer.err;
+  const std::string page = ReadFileBytes(pages / "marks.htm");
+  EXPECT_NE(page.find("<H3>Bookmarks Toolbar</H3>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<LI>Tom &amp; Jerry - <A HREF=\"https://tj.example/?a=1\""), std::string::npos)
+      << page;
 }
 
 TEST_F(CommandLineProgram, ABareNameIsInTheCurrentFolderAndAnOldPageIsReplaced) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -72,12 +73,23 @@ bool IsCleanFile(const QFileInfo& file) {
   return IsCleanStoreText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
+// Only a path that names nothing counts: any other failure to look is left
+// to Qt, which tells what cannot be read.
+bool IsAbsent(const std::string& file) {
+  std::error_code error;
+  return std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found;
+}
+
 }  // namespace
+
+std::string QtSettingsStore::StoreFile() const {
+  if (storeFolder_.empty()) return UserStoreFile(AppTitle);
+  return JoinPath(storeFolder_, std::string(AppTitle) + ".conf");
+}
 
 std::unique_ptr<QSettings> QtSettingsStore::OpenStore() const {
   if (storeFolder_.empty()) return OpenUserStore(AppTitle);
-  return std::make_unique<QSettings>(
-      QString::fromStdString(JoinPath(storeFolder_, std::string(AppTitle) + ".conf")), QSettings::IniFormat);
+  return std::make_unique<QSettings>(QString::fromStdString(StoreFile()), QSettings::IniFormat);
 }
 
 QtSettingsStore::Condition QtSettingsStore::ConditionOf(const QSettings& store) {
@@ -141,6 +153,10 @@ std::unique_ptr<QSettings> QtSettingsStore::OpenStoreForSaving() const {
 
 std::string QtSettingsStore::StoreGet(const std::string& section, const std::string& key,
                                       const std::string& fallback) {
+  // Where nothing has been stored yet Qt would read no file and find no value:
+  // the fallback is known without it, and making a QSettings costs a short
+  // run more than the rest of its settings work.
+  if (IsAbsent(StoreFile())) return fallback;
   const auto store = OpenReadableStore();
   const QVariant value = store->value(StorePath(section, key));
   return value.isValid() ? TextOfStoredValue(value) : fallback;

@@ -27,6 +27,7 @@ class QtSettingsStore : public SettingsStore {
  private:
   enum class Condition { Readable, Damaged, Unreadable };
 
+  std::string StoreFile() const;
   std::unique_ptr<QSettings> OpenStore() const;
   static Condition ConditionOf(const QSettings& store);
   // The store, read; throws when it cannot be read or is damaged.

@@ -15,30 +15,27 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void AppendEscaped(QString& key, char byte) {
-  std::string escaped;
-  AppendPercentEscaped(escaped, byte);
-  key += QLatin1String(escaped.data(), static_cast<qsizetype>(escaped.size()));
-}
-
 }  // namespace
 
+// The key is made as UTF-8 and converted once: every byte that is not part of
+// valid UTF-8 is escaped, so the text converts as it stands.
 QString StoreKey(std::string_view name) {
-  QString key;
+  std::string key;
+  key.reserve(name.size());
   for (std::size_t at = 0; at < name.size();) {
     const char byte = name[at];
     const Utf8Step step = NextUtf8Step(name.substr(at));
     // An ill-formed sequence is escaped a byte at a time: what follows its
     // first byte may start a character of its own.
     if (!step.character || byte == '%' || byte == '/' || byte == '\\') {
-      AppendEscaped(key, byte);
+      AppendPercentEscaped(key, byte);
       ++at;
     } else {
-      key += FromUtf8(name.substr(at, step.length));
+      key.append(name.substr(at, step.length));
       at += step.length;
     }
   }
-  return key;
+  return FromUtf8(key);
 }
 
 bool IsCleanStoreText(std::string_view bytes) {

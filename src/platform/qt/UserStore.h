@@ -11,4 +11,7 @@ namespace linkmere {
 // own UserStore_<system>.cpp. Throws when the user has no such store.
 std::unique_ptr<QSettings> OpenUserStore(const std::string& app);
 
+// The file that store keeps its settings in; throws as OpenUserStore does.
+std::string UserStoreFile(const std::string& app);
+
 }  // namespace linkmere
