@@ -405,6 +405,16 @@ void ReadAhead::Retire(Tasks::iterator task) {
 ReadAhead::Tasks::iterator ReadAhead::WalksNext(Lock& lock, const std::vector<FolderIdentity>* enteredBy) {
   const auto task = tasks_.begin();
   const auto done = [&] { return task->state != Task::State::Running; };
+  // While files come from memory, the walk reads ahead itself rather than
+  // sleeping until a thread is done: each sleep and waking costs more than
+  // a few files take. Not while reads wait on the disk, where the walk would
+  // then keep the page waiting.
+  while (!done() && busyLimit_ < mostThreads_) {
+    const auto ahead = NextToStart();
+    if (ahead == tasks_.end()) break;
+    Perform(ahead, lock, nullptr);
+    AdaptBusyReaders(*ahead);
+  }
   // Where the files cannot tell a thread's waits, a task that keeps the walk
   // waiting longer than a few files take from memory is taken to wait on the
   // disk: the others may then be read at the same time. Where they can, the

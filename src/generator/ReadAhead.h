@@ -33,6 +33,8 @@ struct ShortcutRead {
 // the results one by one, in its own order, on its own thread. A result the
 // walk needs before any thread has started on it is fetched by the walk
 // itself; with no threads the walk fetches everything, as it comes to it.
+// While files come from memory, a walk that would wait for a thread fetches
+// results further ahead itself.
 //
 // One section of the walk at a time: from a folder the walk has entered and
 // listed, the look-ahead goes through that folder's shortcut files and then,
