@@ -127,8 +127,11 @@ const std::string_view WebPageScript = R"js(
     catchingUp = part < parts.length;
     if (catchingUp) setTimeout(catchUp, 0);
   };
+  // A browser that cannot tell which parts it skips has every part marked at once.
+  const drawn = (element) =>
+    typeof element.checkVisibility !== "function" || element.checkVisibility({ contentVisibilityAuto: true });
   parts.forEach((element, part) => {
-    partSkipped[part] = element.firstElementChild.checkVisibility({ contentVisibilityAuto: true }) ? 0 : 1;
+    partSkipped[part] = drawn(element.firstElementChild) ? 0 : 1;
     element.addEventListener("contentvisibilityautostatechange", (event) => {
       partSkipped[part] = event.skipped ? 1 : 0;
       if (!event.skipped) markPart(part);
