@@ -36,6 +36,24 @@ export async function launchChromium(viewport = { width: 1000, height: 800 }) {
   return { context, close };
 }
 
+// Run inside a page: resolves, with the page's clock, once `quietFrames`
+// frames in a row have drawn with no attribute of the page's main part
+// changed. A search marks the parts off the screen after its first frame.
+export async function untilUnchanged(quietFrames) {
+  const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  let changes = 0;
+  const observer = new MutationObserver((records) => (changes += records.length));
+  observer.observe(document.querySelector("main"), { attributes: true, subtree: true });
+  let seen = -1;
+  while (seen !== changes) {
+    seen = changes;
+    for (let drawn = 0; drawn < quietFrames; drawn++) await frame();
+    changes += observer.takeRecords().length;
+  }
+  observer.disconnect();
+  return performance.now();
+}
+
 // axe-core's own script, to run inside a page as the browser's tools would
 // (not as a script of the page, which its policy refuses).
 export function axeSource() {

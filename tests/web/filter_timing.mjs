@@ -4,7 +4,7 @@
 // (filtering, style, layout and paint) and until the page stopped changing,
 // with the median and the slowest.
 import { pathToFileURL } from "node:url";
-import { launchChromium } from "./browser.mjs";
+import { launchChromium, untilUnchanged } from "./browser.mjs";
 
 const [pagePath] = process.argv.slice(2);
 const { context, close } = await launchChromium();
@@ -19,33 +19,26 @@ try {
   // Types `text` into the search box; gives the time to the next frame
   // drawn, the script's own part of it, and the time until the page stopped
   // changing (the parts off the screen are marked after the first frame).
-  const search = async (text) => {
-    const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-    let changes = 0;
-    const observer = new MutationObserver((records) => (changes += records.length));
-    observer.observe(document.querySelector("main"), { attributes: true, subtree: true });
-    const input = document.querySelector("#search");
-    const start = performance.now();
-    input.value = text;
-    input.dispatchEvent(new Event("input"));
-    const script = performance.now() - start;
-    await frame();
-    const drawn = performance.now() - start;
-    let seen = -1;
-    while (seen !== changes) {
-      seen = changes;
-      await frame();
-      changes += observer.takeRecords().length;
-    }
-    observer.disconnect();
-    return [drawn, script, performance.now() - start];
-  };
+  // The waiting is given to the page once, so that the whole measure is
+  // taken inside it, with no round trip to this script in the middle.
+  await page.evaluate(`window.untilUnchanged = ${untilUnchanged}`);
+  const search = (text) =>
+    page.evaluate(async (typed) => {
+      const input = document.querySelector("#search");
+      const start = performance.now();
+      input.value = typed;
+      input.dispatchEvent(new Event("input"));
+      const script = performance.now() - start;
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      const drawn = performance.now() - start;
+      return [drawn, script, (await window.untilUnchanged(1)) - start];
+    }, text);
   const timings = [];
   const settled = [];
   for (const query of ["news 1", "example", "zzzz", "caf"]) {
     for (let length = 1; length <= query.length; length++) {
       const typed = query.slice(0, length);
-      const ms = await page.evaluate(search, typed);
+      const ms = await search(typed);
       timings.push(ms[0]);
       settled.push(ms[2]);
       console.log(
@@ -53,7 +46,7 @@ try {
           (await page.locator("#matches").textContent()),
       );
     }
-    const clear = await page.evaluate(search, "");
+    const clear = await search("");
     timings.push(clear[0]);
     settled.push(clear[2]);
     console.log(`cleared: ${clear[0].toFixed(1)} ms, settled ${clear[2].toFixed(1)} ms`);

@@ -5,7 +5,7 @@
 // failed; 0 when all holds.
 import fs from "node:fs";
 import { pathToFileURL } from "node:url";
-import { axeSource, launchChromium } from "./browser.mjs";
+import { axeSource, launchChromium, untilUnchanged } from "./browser.mjs";
 
 const [pagePath, casesPath] = process.argv.slice(2);
 const cases = JSON.parse(fs.readFileSync(casesPath, "utf8"));
@@ -35,31 +35,20 @@ const foreignElements = () =>
       .map((element) => element.tagName);
   });
 const pwned = () => page.evaluate(() => document.body.getAttribute("data-pwned"));
-// The links shown once the page has stopped changing: a search marks the
-// parts off the screen after its first frame. (Without scripts nothing
-// changes, and no frame callback would run.)
-const shownAddresses = () =>
-  page.evaluate(async (scriptsRun) => {
-    const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-    let changes = 0;
-    const observer = new MutationObserver((records) => (changes += records.length));
-    observer.observe(document.querySelector("main"), { attributes: true, subtree: true });
-    let seen = scriptsRun ? -1 : changes;
-    while (seen !== changes) {
-      seen = changes;
-      await frame();
-      await frame();
-      changes += observer.takeRecords().length;
-    }
-    observer.disconnect();
-    return Array.from(document.querySelectorAll("main li"))
+// The links shown once the page has stopped changing. (Without scripts
+// nothing changes, and no frame callback would run.)
+let scriptsRun = true;
+const shownAddresses = async () => {
+  if (scriptsRun) await page.evaluate(untilUnchanged, 2);
+  return page.evaluate(() =>
+    Array.from(document.querySelectorAll("main li"))
       .filter((item) => item.checkVisibility())
       .map((item) => {
         const anchor = item.querySelector("a");
         return anchor ? anchor.getAttribute("href") : item.querySelector("code").textContent;
-      });
-  }, scriptsRun);
-let scriptsRun = true;
+      }),
+  );
+};
 const countText = () => page.locator("#matches").textContent();
 const sorted = (list) => [...list].sort();
 const plural = (n) => (n === 1 ? " link" : " links");
