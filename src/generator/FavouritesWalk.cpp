@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shared/ErrorDescription.h"
+#include "shared/PathText.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -32,19 +33,21 @@ FavouritesWalk::FavouritesWalk(Files& files, RunHost& host, const PageOptions& o
 void FavouritesWalk::WalkRootSection() {
   host_.ShowCurrentFolder(RootProgressText);
   writer_.BeginRootSection();
-  const FolderListing listing{files_.ListShortcutFiles(root_), {}};
+  FolderListing listing;
+  for (const std::string& name : files_.ListShortcutFiles(root_)) listing.AddShortcutFile(name);
   const ReadAhead::Section section(readAhead_, root_, listing, {});
-  writer_.EndSection(AddLinks(listing.shortcutFiles));
+  writer_.EndSection(AddLinks(listing.ShortcutFiles()));
 }
 
 void FavouritesWalk::WalkFolderSection(const std::string& folderName) {
   walkPath_.clear();
   progressText_ = folderName;
-  const std::string folder = JoinPath(root_, folderName);
-  if (!Enter(folder)) return;
-  writer_.BeginFolderSection(folderName, ModifiedIfWanted(folder));
-  const FolderListing listing = files_.ListFolder(folder);
-  const ReadAhead::Section section(readAhead_, folder, listing, walkPath_);
+  folderPath_ = root_;
+  AppendToPath(folderPath_, folderName);
+  if (!Enter(folderPath_)) return;
+  writer_.BeginFolderSection(folderName, ModifiedIfWanted(folderPath_));
+  const FolderListing listing = files_.ListFolder(folderPath_);
+  const ReadAhead::Section section(readAhead_, folderPath_, listing, walkPath_);
   writer_.EndSection(WalkEntered(listing));
 }
 
@@ -75,39 +78,41 @@ bool FavouritesWalk::Enter(const std::string& folder, std::optional<FolderIdenti
 
 // The entered folder's links, then its subfolders. True when it yielded a link.
 bool FavouritesWalk::WalkEntered(const FolderListing& listing) {
-  bool yielded = AddLinks(listing.shortcutFiles);
+  bool yielded = AddLinks(listing.ShortcutFiles());
   if (options_.includeSubfolders) {
-    for (const std::string& subfolder : listing.subfolders) yielded |= WalkSubfolder(subfolder);
+    for (const std::string_view name : listing.Subfolders()) yielded |= WalkSubfolder(name);
   }
   walkPath_.pop_back();
   return yielded;
 }
 
-bool FavouritesWalk::WalkSubfolder(const std::string& subfolder) {
-  const std::string_view name = LastPathComponent(subfolder);
+bool FavouritesWalk::WalkSubfolder(std::string_view name) {
   const std::size_t parentProgressLength = progressText_.size();
+  const std::size_t parentPathLength = folderPath_.size();
   progressText_ += PathSeparator;
   progressText_ += name;
+  AppendToPath(folderPath_, name);
   bool entered = false;
   try {
     // The look-ahead has most often examined the subfolder already.
-    entered = Enter(subfolder, readAhead_.NextSubfolderIdentity());
+    entered = Enter(folderPath_, readAhead_.NextSubfolderIdentity());
   } catch (const std::exception& failure) {
     if (!LeftOut(failure)) throw;
   }
   bool yielded = false;
   if (entered) {
-    yielded = WalkEnteredSubfolder(name, subfolder);
+    yielded = WalkEnteredSubfolder(name);
   } else {
     readAhead_.SkipSubfolder();
   }
   progressText_.resize(parentProgressLength);
+  folderPath_.resize(parentPathLength);
   return yielded;
 }
 
 // A subfolder that cannot be listed leaves no trace when it is left out.
-bool FavouritesWalk::WalkEnteredSubfolder(std::string_view name, const std::string& subfolder) {
-  writer_.BeginSubfolder(name, ModifiedIfWanted(subfolder));
+bool FavouritesWalk::WalkEnteredSubfolder(std::string_view name) {
+  writer_.BeginSubfolder(name, ModifiedIfWanted(folderPath_));
   FolderListing listing;
   try {
     listing = readAhead_.NextSubfolderListing(walkPath_);
@@ -128,9 +133,9 @@ bool FavouritesWalk::LeftOut(const std::exception& failure) {
   return true;
 }
 
-bool FavouritesWalk::AddLinks(const std::vector<std::string>& shortcutFiles) {
+bool FavouritesWalk::AddLinks(const ListedNames& shortcutFiles) {
   bool added = false;
-  for (const std::string& fileName : shortcutFiles) {
+  for (const std::string_view fileName : shortcutFiles) {
     const ShortcutRead& read = readAhead_.NextShortcut();
     if (read.failure && leaveOut_) leaveOut_(*read.failure);
     if (read.address.empty()) continue;

@@ -49,9 +49,9 @@ class FavouritesWalk : public SectionWalk {
   // `identified`: the folder's identity when it is known already.
   bool Enter(const std::string& folder, std::optional<FolderIdentity> identified = std::nullopt);
   bool WalkEntered(const FolderListing& listing);
-  bool AddLinks(const std::vector<std::string>& shortcutFiles);
-  bool WalkSubfolder(const std::string& subfolder);
-  bool WalkEnteredSubfolder(std::string_view name, const std::string& subfolder);
+  bool AddLinks(const ListedNames& shortcutFiles);
+  bool WalkSubfolder(std::string_view name);
+  bool WalkEnteredSubfolder(std::string_view name);
   // True when the failure is left out (keeping going); false when it fails the section.
   bool LeftOut(const std::exception& failure);
   bool IsOnWalkPath(const FolderIdentity& identity) const;
@@ -67,10 +67,12 @@ class FavouritesWalk : public SectionWalk {
   ReadAhead readAhead_;
 
   // The walk under way: the folders from the favourites folder down to the
-  // current one (a link back to any of them would never end), and the
-  // current folder's path below the favourites folder, shown as progress.
+  // current one (a link back to any of them would never end), the current
+  // folder's path below the favourites folder, shown as progress, and its
+  // full path.
   std::vector<FolderIdentity> walkPath_;
   std::string progressText_;
+  std::string folderPath_;
   std::function<void(const std::string&)> leaveOut_;
 };
 

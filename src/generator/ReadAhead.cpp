@@ -6,7 +6,7 @@
 
 #include "generator/ReaderCount.h"
 #include "generator/ShortcutReader.h"
-#include "shared/Text.h"
+#include "shared/PathText.h"
 
 namespace linkmere {
 
@@ -102,7 +102,7 @@ ReadAhead::Section::Section(ReadAhead& readAhead, const std::string& folder, con
 
 void ReadAhead::BeginSection(const std::string& folder, const FolderListing& listing,
                              const std::vector<FolderIdentity>& walkPath) {
-  const auto opened = listing.shortcutFiles.empty() ? nullptr : OpenedOrNone(folder);
+  const auto opened = listing.ShortcutFiles().empty() ? nullptr : OpenedOrNone(folder);
   {
     const Lock lock(mutex_);
     stopped_ = false;
@@ -154,7 +154,7 @@ void ReadAhead::Serve() {
 void ReadAhead::AdaptBusyReaders(const Task& task) {
   // A listing reads a folder's entries, as many as it lists and itself.
   const std::size_t files = task.kind == Task::Kind::Listing
-                                ? task.listing.shortcutFiles.size() + task.listing.subfolders.size() + 1
+                                ? task.listing.ShortcutFiles().size() + task.listing.Subfolders().size() + 1
                                 : task.reads.size();
   if (files == 0) return;
   const auto perFile = std::chrono::duration_cast<std::chrono::nanoseconds>(task.took) /
@@ -330,7 +330,8 @@ void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* en
   }
   task.folder = OpenedOrNone(task.path);
   task.listing = ListingOf(task);
-  if (task.listing.shortcutFiles.empty()) task.folder = nullptr;  // nothing to read in it: no descriptor held
+  if (task.listing.ShortcutFiles().empty())
+    task.folder = nullptr;  // nothing to read in it: no descriptor held
   task.listed = true;
 }
 
@@ -340,39 +341,43 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
                                const std::shared_ptr<const OpenedFolder>& opened,
                                const FolderListing& listing, std::size_t level,
                                const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath) {
-  const std::string folderPrefix = JoinPath(folder, "");
-  for (std::size_t first = 0; first < listing.shortcutFiles.size(); first += FilesPerTask) {
-    const std::size_t end = std::min(first + FilesPerTask, listing.shortcutFiles.size());
+  const ListedNames files = listing.ShortcutFiles();
+  for (std::size_t first = 0; first < files.size(); first += FilesPerTask) {
+    const std::size_t end = std::min(first + FilesPerTask, files.size());
     std::size_t namesLength = 0;
-    for (std::size_t i = first; i < end; ++i) namesLength += listing.shortcutFiles[i].size() + 1;
-    const auto task = NewTask(before, Task::Kind::Reading, folderPrefix, level, nullptr);
+    for (std::size_t i = first; i < end; ++i) namesLength += files[i].size() + 1;
+    // A reading's path is its folder's with the separator after it.
+    const auto task = NewTask(before, Task::Kind::Reading, folder, "", level, nullptr);
     task->folder = opened;
     task->fileNames.reserve(namesLength);
-    for (std::size_t i = first; i < end; ++i)
-      task->fileNames.append(listing.shortcutFiles[i]).push_back('\0');
+    for (std::size_t i = first; i < end; ++i) task->fileNames.append(files[i]).push_back('\0');
     task->fileCount = end - first;
   }
   if (includeSubfolders_) {
-    for (const std::string& subfolder : listing.subfolders) {
-      NewTask(before, Task::Kind::Listing, subfolder, level, walkPath);
+    for (const std::string_view subfolder : listing.Subfolders()) {
+      NewTask(before, Task::Kind::Listing, folder, subfolder, level, walkPath);
     }
   }
   scanFrom_ = tasks_.begin();  // the new tasks may come before where the threads had got to
 }
 
 // A task from the spares when there is one: its buffers keep the room they
-// had, so that a long walk allocates for its tasks only at its start.
+// had, so that a long walk allocates for its tasks only at its start. Its
+// path is `name` in `folder`.
 ReadAhead::Tasks::iterator ReadAhead::NewTask(
-    Tasks::iterator before, Task::Kind kind, std::string_view path, std::size_t level,
-    const std::shared_ptr<const std::vector<FolderIdentity>>& above) {
+    Tasks::iterator before, Task::Kind kind, std::string_view folder, std::string_view name,
+    std::size_t level, const std::shared_ptr<const std::vector<FolderIdentity>>& above) {
   if (spares_.empty()) {
-    return tasks_.insert(before,
-                         Task{.kind = kind, .path = std::string(path), .level = level, .above = above});
+    const auto task = tasks_.insert(
+        before, Task{.kind = kind, .path = std::string(folder), .level = level, .above = above});
+    AppendToPath(task->path, name);
+    return task;
   }
   tasks_.splice(before, spares_, spares_.begin());
   Task& task = *std::prev(before);
   task.kind = kind;
-  task.path.assign(path);
+  task.path.assign(folder);
+  AppendToPath(task.path, name);
   task.fileNames.clear();
   task.fileCount = 0;
   task.level = level;
@@ -380,8 +385,7 @@ ReadAhead::Tasks::iterator ReadAhead::NewTask(
   task.down = nullptr;
   task.state = Task::State::Waiting;
   task.listed = false;
-  task.listing.shortcutFiles.clear();
-  task.listing.subfolders.clear();
+  task.listing.Clear();
   task.reads.clear();
   task.addresses.clear();
   task.taken = 0;

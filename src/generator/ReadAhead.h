@@ -105,7 +105,8 @@ class ReadAhead {
   std::shared_ptr<const OpenedFolder> OpenedOrNone(const std::string& folder);
   FolderListing ListingOf(Task& task);
   std::optional<std::string> ReadShortcut(Task& task, std::string_view name);
-  Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view path, std::size_t level,
+  Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view folder,
+                          std::string_view name, std::size_t level,
                           const std::shared_ptr<const std::vector<FolderIdentity>>& above);
   void Retire(Tasks::iterator task);
   void DropFront();

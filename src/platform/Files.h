@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/FolderListing.h"
 #include "platform/PlatformError.h"
 #include "shared/PathText.h"
 #include "shared/Text.h"
@@ -30,12 +31,6 @@ struct FileStart {
   bool cut = false;  // the file goes on beyond these bytes
 };
 
-// One folder's entries of interest, as ListShortcutFiles and ListSubfolders give them.
-struct FolderListing {
-  std::vector<std::string> shortcutFiles;
-  std::vector<std::string> subfolders;
-};
-
 // A folder held open, so that what lies in it is reached relative to it and
 // no path handed to the system grows with the depth of the tree. Each
 // system's files make their own; this one only remembers the path.
@@ -46,7 +41,7 @@ class OpenedFolder {
   OpenedFolder(const OpenedFolder&) = delete;
   OpenedFolder& operator=(const OpenedFolder&) = delete;
 
-  // The folder's full path: for messages, and the listing's subfolders.
+  // The folder's full path: for messages, and for what is reached by path in it.
   const std::string& Path() const { return path_; }
 
  private:
@@ -66,8 +61,9 @@ class Files {
   virtual std::vector<std::string> ListShortcutFiles(const std::string& folder) = 0;
   // Full paths of the immediate subfolders of `folder`, hidden ones left out; ascending name order.
   virtual std::vector<std::string> ListSubfolders(const std::string& folder) = 0;
-  // Both lists from one reading of `folder`: a walk needs both, and reading a
-  // folder costs far more than sorting out its entries.
+  // Both lists from one reading of `folder`, subfolders as names like the
+  // files: a walk needs both, and reading a folder costs far more than
+  // sorting out its entries.
   virtual FolderListing ListFolder(const std::string& folder) = 0;
   // The identity of the folder `path` leads to, links followed.
   virtual FolderIdentity IdentifyFolder(const std::string& path) = 0;

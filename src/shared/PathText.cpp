@@ -1,5 +1,7 @@
 #include "shared/PathText.h"
 
+#include "shared/Text.h"
+
 namespace linkmere {
 
 namespace {
@@ -21,6 +23,11 @@ std::string ShownPath(std::string_view path) {
   shown += Ellipsis;
   shown += path.substr(endStart);
   return shown;
+}
+
+void AppendToPath(std::string& path, std::string_view name) {
+  if (path.empty() || path.back() != PathSeparator) path += PathSeparator;
+  path.append(name);
 }
 
 }  // namespace linkmere

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/native/FileNames.h"
 #include "shared/Text.h"
 
 namespace linkmere::testing {
@@ -151,11 +152,11 @@ const GatedFiles::Folder& GatedFiles::FolderAt(const std::string& relative) cons
 }
 
 std::vector<std::string> GatedFiles::ListShortcutFiles(const std::string& folder) {
-  return ListFolder(folder).shortcutFiles;
+  return ShortcutFilesOf(ListFolder(folder));
 }
 
 std::vector<std::string> GatedFiles::ListSubfolders(const std::string& folder) {
-  return ListFolder(folder).subfolders;
+  return SubfolderPathsOf(folder, ListFolder(folder));
 }
 
 FolderListing GatedFiles::ListFolder(const std::string& path) {
@@ -166,8 +167,8 @@ FolderListing GatedFiles::ListFolder(const std::string& path) {
     const std::lock_guard lock(mutex_);
     if (failingListings_.erase(relative) != 0) throw PlatformError("Permission denied: " + path);
     const Folder& folder = FolderAt(relative);
-    listing.shortcutFiles.assign(folder.shortcutFiles.begin(), folder.shortcutFiles.end());
-    for (const std::string& name : folder.subfolders) listing.subfolders.push_back(JoinPath(path, name));
+    for (const std::string& name : folder.shortcutFiles) listing.AddShortcutFile(name);
+    for (const std::string& name : folder.subfolders) listing.AddSubfolder(name);
   }
   Finish("ListFolder", relative);
   return listing;

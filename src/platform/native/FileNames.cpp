@@ -22,7 +22,7 @@ bool HasShortcutExtension(std::string_view name) {
 
 // One pass over the folded names; the raw bytes decide only between names
 // that fold to the same.
-bool NameOrder(const std::string& a, const std::string& b) {
+bool NameOrder(std::string_view a, std::string_view b) {
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
     const unsigned char x = Folded(a[i]);
@@ -33,39 +33,53 @@ bool NameOrder(const std::string& a, const std::string& b) {
   return a < b;
 }
 
-// All the folded names lie in one buffer: comparing two is then one memcmp.
-// The buffers are the thread's own, kept from one listing to the next, so
-// that sorting allocates only while they grow.
-void SortByName(std::vector<std::string>& names) {
-  if (names.size() < 2) return;
-  struct Key {
-    std::size_t start;
-    std::size_t length;
-    std::size_t name;
-  };
-  thread_local std::string folded;
-  thread_local std::vector<Key> keys;
-  thread_local std::vector<std::string> sorted;
-  folded.clear();
-  keys.clear();
-  for (const std::string& name : names) {
-    keys.push_back({folded.size(), name.size(), keys.size()});
-    folded.append(name);
-  }
-  std::transform(folded.begin(), folded.end(), folded.begin(),
+void GatheredNames::Clear() {
+  names_.clear();
+  keys_.clear();
+}
+
+void GatheredNames::Add(std::string_view name) {
+  keys_.push_back({names_.size(), name.size()});
+  names_.append(name);
+}
+
+// All the folded names lie in one buffer, at the same places as the names:
+// comparing two is then one memcmp. Only the keys move.
+void GatheredNames::SortByName() {
+  if (keys_.size() < 2) return;
+  folded_.resize(names_.size());
+  std::transform(names_.begin(), names_.end(), folded_.begin(),
                  [](char c) { return static_cast<char>(Folded(c)); });
-  const char* const base = folded.data();
-  std::sort(keys.begin(), keys.end(), [&names, base](const Key& a, const Key& b) {
-    const int order = std::memcmp(base + a.start, base + b.start, std::min(a.length, b.length));
+  const char* const folded = folded_.data();
+  const char* const raw = names_.data();
+  std::sort(keys_.begin(), keys_.end(), [folded, raw](const Key& a, const Key& b) {
+    const std::size_t common = std::min(a.length, b.length);
+    const int order = std::memcmp(folded + a.start, folded + b.start, common);
     if (order != 0) return order < 0;
     if (a.length != b.length) return a.length < b.length;
-    return names[a.name] < names[b.name];
+    return std::memcmp(raw + a.start, raw + b.start, common) < 0;
   });
-  sorted.clear();
-  for (const Key& key : keys) sorted.push_back(std::move(names[key.name]));
-  // Moved back rather than swapped: each vector keeps its own buffer, and the
-  // thread's spare never leaves with the list.
-  std::move(sorted.begin(), sorted.end(), names.begin());
+}
+
+// Made at its full size at once: two allocations, however many names.
+FolderListing ListingFrom(const GatheredNames& shortcutFiles, const GatheredNames& subfolders) {
+  FolderListing listing;
+  listing.Reserve(shortcutFiles.Bytes() + subfolders.Bytes(), shortcutFiles.size() + subfolders.size());
+  for (std::size_t i = 0; i < shortcutFiles.size(); ++i) listing.AddShortcutFile(shortcutFiles[i]);
+  for (std::size_t i = 0; i < subfolders.size(); ++i) listing.AddSubfolder(subfolders[i]);
+  return listing;
+}
+
+std::vector<std::string> ShortcutFilesOf(const FolderListing& listing) {
+  const ListedNames names = listing.ShortcutFiles();
+  return {names.begin(), names.end()};
+}
+
+std::vector<std::string> SubfolderPathsOf(const std::string& folder, const FolderListing& listing) {
+  std::vector<std::string> paths;
+  paths.reserve(listing.Subfolders().size());
+  for (const std::string_view name : listing.Subfolders()) paths.push_back(JoinPath(folder, name));
+  return paths;
 }
 
 }  // namespace linkmere

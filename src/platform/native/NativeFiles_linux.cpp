@@ -172,42 +172,20 @@ std::size_t ReadAt(const FileForReading& file, char* buffer, std::size_t size, s
 
 // Either list alone comes from the same reading of the folder as both together.
 std::vector<std::string> NativeFiles::ListShortcutFiles(const std::string& folder) {
-  return NativeFiles::ListFolder(folder).shortcutFiles;
+  return ShortcutFilesOf(NativeFiles::ListFolder(folder));
 }
 
 std::vector<std::string> NativeFiles::ListSubfolders(const std::string& folder) {
-  return NativeFiles::ListFolder(folder).subfolders;
+  return SubfolderPathsOf(folder, NativeFiles::ListFolder(folder));
 }
 
 namespace {
 
-// The names are gathered in buffers the thread keeps, so that each list is
-// made at its full size at once.
+// The names are gathered in buffers the thread keeps, so that the listing
+// is made at its full size at once.
 FolderListing ListingOf(const FolderForListing& opened, const std::string& folder) {
-  struct Gathered {
-    std::string names;  // each ended by a NUL, which no name holds
-    std::size_t count = 0;
-
-    void Clear() {
-      names.clear();
-      count = 0;
-    }
-    void Add(const char* name) {
-      names.append(name).push_back('\0');
-      ++count;
-    }
-    void CopyTo(std::vector<std::string>& list) const {
-      list.reserve(count);
-      for (std::size_t start = 0; start < names.size();) {
-        const std::size_t end = names.find('\0', start);
-        list.emplace_back(names, start, end - start);
-        start = end + 1;
-      }
-    }
-  };
-  // Afresh for each listing: one that failed may have left names behind.
-  thread_local Gathered files;
-  thread_local Gathered folders;
+  thread_local GatheredNames files;
+  thread_local GatheredNames folders;
   files.Clear();
   folders.Clear();
   ForEachVisibleEntry(opened, folder, [&](const dirent64& entry, EntryKind kind) {
@@ -217,15 +195,9 @@ FolderListing ListingOf(const FolderForListing& opened, const std::string& folde
       files.Add(entry.d_name);
     }
   });
-  FolderListing listing;
-  files.CopyTo(listing.shortcutFiles);
-  SortByName(listing.shortcutFiles);
-  std::vector<std::string> subfolderNames;
-  folders.CopyTo(subfolderNames);
-  SortByName(subfolderNames);
-  listing.subfolders.reserve(subfolderNames.size());
-  for (const auto& name : subfolderNames) listing.subfolders.push_back(JoinPath(folder, name));
-  return listing;
+  files.SortByName();
+  folders.SortByName();
+  return ListingFrom(files, folders);
 }
 
 void ReadStart(const FileForReading& file, std::size_t limit, FileStart& start);

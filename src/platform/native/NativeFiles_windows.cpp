@@ -60,41 +60,32 @@ void ForEachVisibleEntry(const std::string& folder, Visit visit) {
 
 }  // namespace
 
+// Either list alone comes from the same reading of the folder as both together.
 std::vector<std::string> NativeFiles::ListShortcutFiles(const std::string& folder) {
-  std::vector<std::string> names;
-  // Every name is tested here rather than by a "*.url" search, which would
-  // also match long extensions through their short 8.3 names (".urlx").
-  ForEachVisibleEntry(folder, [&](std::string name, DWORD attributes) {
-    if (!IsFolder(attributes) && HasShortcutExtension(name)) names.push_back(std::move(name));
-  });
-  std::sort(names.begin(), names.end(), NameOrder);
-  return names;
+  return ShortcutFilesOf(NativeFiles::ListFolder(folder));
 }
 
 std::vector<std::string> NativeFiles::ListSubfolders(const std::string& folder) {
-  std::vector<std::string> names;
-  ForEachVisibleEntry(folder, [&](std::string name, DWORD attributes) {
-    if (IsFolder(attributes)) names.push_back(std::move(name));
-  });
-  std::sort(names.begin(), names.end(), NameOrder);
-  for (auto& name : names) name = JoinPath(folder, name);
-  return names;
+  return SubfolderPathsOf(folder, NativeFiles::ListFolder(folder));
 }
 
 FolderListing NativeFiles::ListFolder(const std::string& folder) {
-  FolderListing listing;
-  std::vector<std::string> subfolderNames;
-  ForEachVisibleEntry(folder, [&](std::string name, DWORD attributes) {
+  thread_local GatheredNames files;
+  thread_local GatheredNames folders;
+  files.Clear();
+  folders.Clear();
+  // Every name is tested here rather than by a "*.url" search, which would
+  // also match long extensions through their short 8.3 names (".urlx").
+  ForEachVisibleEntry(folder, [&](const std::string& name, DWORD attributes) {
     if (IsFolder(attributes)) {
-      subfolderNames.push_back(std::move(name));
+      folders.Add(name);
     } else if (HasShortcutExtension(name)) {
-      listing.shortcutFiles.push_back(std::move(name));
+      files.Add(name);
     }
   });
-  std::sort(listing.shortcutFiles.begin(), listing.shortcutFiles.end(), NameOrder);
-  std::sort(subfolderNames.begin(), subfolderNames.end(), NameOrder);
-  for (const auto& name : subfolderNames) listing.subfolders.push_back(JoinPath(folder, name));
-  return listing;
+  files.SortByName();
+  folders.SortByName();
+  return ListingFrom(files, folders);
 }
 
 FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {

@@ -5,13 +5,24 @@
 #include <vector>
 
 #include "platform/native/FileNames.h"
+#include "shared/Text.h"
+#include "support/ListedNamesText.h"
 
 namespace linkmere {
 namespace {
 
+std::vector<std::string> Sorted(GatheredNames& gathered, const std::vector<std::string>& names) {
+  gathered.Clear();
+  for (const std::string& name : names) gathered.Add(name);
+  gathered.SortByName();
+  std::vector<std::string> sorted;
+  for (std::size_t i = 0; i < gathered.size(); ++i) sorted.emplace_back(gathered[i]);
+  return sorted;
+}
+
 // The sort of a whole listing gives the order of the comparison, names that
 // fold alike, prefixes, "_" (between the upper and lower letters) and bytes
-// above 127 included.
+// above 127 included; one gathering serves many listings.
 TEST(FileNames, SortByNameGivesNameOrder) {
   const std::vector<std::vector<std::string>> lists = {
       {},
@@ -19,16 +30,34 @@ TEST(FileNames, SortByNameGivesNameOrder) {
       {"b", "B", "a", "A", "ab", "AB", "aB", "Ab", "a", "a_", "A_", "_a", "\xC3\x9C", "z", "Z", "zz", ""},
       {"News 10", "news 2", "News 1", "NEWS", "news", "n"},
   };
+  GatheredNames gathered;
   for (const auto& list : lists) {
     std::vector<std::string> expected = list;
-    std::stable_sort(expected.begin(), expected.end(), NameOrder);
-    std::vector<std::string> sorted = list;
-    SortByName(sorted);
-    EXPECT_EQ(sorted, expected);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return NameOrder(a, b); });
+    EXPECT_EQ(Sorted(gathered, list), expected);
   }
-  std::vector<std::string> names = {"b", "A", "a", "_"};
-  SortByName(names);
-  EXPECT_EQ(names, (std::vector<std::string>{"_", "A", "a", "b"}));
+  EXPECT_EQ(Sorted(gathered, {"b", "A", "a", "_"}), (std::vector<std::string>{"_", "A", "a", "b"}));
+}
+
+// Each list in its own order, the shortcut files before the subfolders, in
+// one listing; and an empty one.
+TEST(FileNames, ListingKeepsBothListsApart) {
+  GatheredNames files;
+  GatheredNames folders;
+  for (const char* name : {"b.url", "A.url"}) files.Add(name);
+  for (const char* name : {"Sub", "", "a"}) folders.Add(name);
+  const FolderListing listing = ListingFrom(files, folders);
+  EXPECT_EQ(testing::Names(listing.ShortcutFiles()), (std::vector<std::string>{"b.url", "A.url"}));
+  EXPECT_EQ(testing::Names(listing.Subfolders()), (std::vector<std::string>{"Sub", "", "a"}));
+  EXPECT_EQ(listing.Subfolders()[2], "a");
+  EXPECT_EQ(SubfolderPathsOf("top", listing),
+            (std::vector<std::string>{JoinPath("top", "Sub"), JoinPath("top", ""), JoinPath("top", "a")}));
+
+  const FolderListing empty = ListingFrom(GatheredNames(), GatheredNames());
+  EXPECT_TRUE(empty.ShortcutFiles().empty());
+  EXPECT_TRUE(empty.Subfolders().empty());
+  EXPECT_EQ(empty.Subfolders().begin(), empty.Subfolders().end());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shared/PathText.h"
 #include "support/FakePlatform.h"
 #include "support/FileTimes.h"
+#include "support/ListedNamesText.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 #include "support/unattended/Unattended.h"
@@ -57,13 +58,14 @@ class LinuxFolder : public ::testing::Test {
 // Each listing on its own, and both from one reading of the folder.
 TEST_F(LinuxFolder, ListsVisibleShortcutFilesAndSubfoldersInNameOrder) {
   const std::vector<std::string> shortcutFiles{"A.url", "a.url", "b.URL", "link.url", "\xC3\x9C.url"};
-  const std::vector<std::string> subfolders{folder / "apple", folder / "Banana", folder / "Dir.url",
-                                            folder / "LinkDir", folder / "News"};
+  const std::vector<std::string> subfolders{"apple", "Banana", "Dir.url", "LinkDir", "News"};
+  std::vector<std::string> subfolderPaths;
+  for (const std::string& name : subfolders) subfolderPaths.push_back(folder / name);
   EXPECT_EQ(platform.files.ListShortcutFiles(folder.Path()), shortcutFiles);
-  EXPECT_EQ(platform.files.ListSubfolders(folder.Path()), subfolders);
+  EXPECT_EQ(platform.files.ListSubfolders(folder.Path()), subfolderPaths);
   const FolderListing listing = platform.files.ListFolder(folder.Path());
-  EXPECT_EQ(listing.shortcutFiles, shortcutFiles);
-  EXPECT_EQ(listing.subfolders, subfolders);
+  EXPECT_EQ(testing::Names(listing.ShortcutFiles()), shortcutFiles);
+  EXPECT_EQ(testing::Names(listing.Subfolders()), subfolders);
 }
 
 // A folder whose entries take the system several reads to give: every one
@@ -79,9 +81,9 @@ TEST(LargeFolder, IsListedWhole) {
   const std::string sub = folder.MakeFolder("sub");
   UnattendedPlatform platform;
   const FolderListing listing = platform.files.ListFolder(folder.Path());
-  EXPECT_EQ(listing.shortcutFiles, shortcutFiles);
-  EXPECT_EQ(listing.subfolders, std::vector<std::string>{sub});
-  EXPECT_EQ(platform.files.ListFolder(sub).shortcutFiles, std::vector<std::string>{});
+  EXPECT_EQ(testing::Names(listing.ShortcutFiles()), shortcutFiles);
+  EXPECT_EQ(testing::Names(listing.Subfolders()), std::vector<std::string>{"sub"});
+  EXPECT_EQ(testing::Names(platform.files.ListFolder(sub).ShortcutFiles()), std::vector<std::string>{});
 }
 
 TEST_F(LinuxFolder, ListingAFolderThatCannotBeReadFails) {
@@ -283,8 +285,9 @@ class DeepTree : public ::testing::Test {
 TEST_F(DeepTree, EveryFileOperationReachesPastThePathLimit) {
   ASSERT_GT(bottom.size(), static_cast<std::size_t>(PATH_MAX));
   Files& files = platform.files;
-  EXPECT_EQ(files.ListFolder(bottom).shortcutFiles, std::vector<std::string>{"bottom.url"});
-  EXPECT_EQ(files.ListFolder(bottom + "/..").subfolders, std::vector<std::string>{bottom + "/../" + name});
+  EXPECT_EQ(testing::Names(files.ListFolder(bottom).ShortcutFiles()), std::vector<std::string>{"bottom.url"});
+  EXPECT_EQ(testing::Names(files.ListFolder(bottom + "/..").Subfolders()), std::vector<std::string>{name});
+  EXPECT_EQ(files.ListSubfolders(bottom + "/.."), std::vector<std::string>{bottom + "/../" + name});
   EXPECT_EQ(files.ReadFileStart(bottom + "/bottom.url", 1000).bytes,
             "[InternetShortcut]\r\nURL=http://bottom.example/\r\n");
   EXPECT_TRUE(files.FileExists(bottom + "/bottom.url"));
@@ -303,8 +306,10 @@ TEST_F(DeepTree, ReadsRelativeToAnOpenFolder) {
     std::unique_ptr<OpenedFolder> folder = files->OpenFolder(favourites.Path());
     for (int level = 0; level < Levels; ++level) folder = files->OpenSubfolder(*folder, name);
     EXPECT_EQ(folder->Path(), bottom);
-    EXPECT_EQ(files->ListOpenedFolder(*folder).shortcutFiles, std::vector<std::string>{"bottom.url"});
-    EXPECT_EQ(files->ListOpenedFolder(*folder).shortcutFiles, std::vector<std::string>{"bottom.url"})
+    EXPECT_EQ(testing::Names(files->ListOpenedFolder(*folder).ShortcutFiles()),
+              std::vector<std::string>{"bottom.url"});
+    EXPECT_EQ(testing::Names(files->ListOpenedFolder(*folder).ShortcutFiles()),
+              std::vector<std::string>{"bottom.url"})
         << "a second listing reads the folder from its start";
     EXPECT_EQ(files->ReadFileStartIn(*folder, "bottom.url", 18).bytes, "[InternetShortcut]");
     try {

@@ -8,6 +8,7 @@
 #include "platform/native/Win32_windows.h"
 #include "shared/Text.h"
 #include "support/FileTimes.h"
+#include "support/ListedNamesText.h"
 #include "support/TempFolder.h"
 #include "support/unattended/Unattended.h"
 
@@ -72,8 +73,8 @@ TEST_F(WindowsFiles, ListsSubfoldersAsFullPathsInNameOrder) {
   EXPECT_EQ(platform.files.ListSubfolders(folder.Path()), expected);
   EXPECT_EQ(platform.files.ListSubfolders(folder.Path() + "\\"), expected);
   const FolderListing listing = platform.files.ListFolder(folder.Path());
-  EXPECT_EQ(listing.subfolders, expected);
-  EXPECT_EQ(listing.shortcutFiles, std::vector<std::string>{"file.url"});
+  EXPECT_EQ(testing::Names(listing.Subfolders()), (std::vector<std::string>{"Arts", "news", "Zoo"}));
+  EXPECT_EQ(testing::Names(listing.ShortcutFiles()), std::vector<std::string>{"file.url"});
 }
 
 // Greek (two names that differ only in a letter beyond the code page),
@@ -91,8 +92,9 @@ TEST_F(WindowsFiles, ListsAndReadsNamesBeyondTheCodePageAsTheyAre) {
   }
 
   const FolderListing listing = platform.files.ListFolder(folder.Path());
-  EXPECT_EQ(listing.shortcutFiles, shortcuts);
-  EXPECT_EQ(listing.subfolders, subfolders);
+  EXPECT_EQ(testing::Names(listing.ShortcutFiles()), shortcuts);
+  EXPECT_EQ(testing::Names(listing.Subfolders()), names);
+  EXPECT_EQ(platform.files.ListSubfolders(folder.Path()), subfolders);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string shortcut = folder / shortcuts[i];
     EXPECT_EQ(platform.files.ReadFileStart(shortcut, SIZE_MAX).bytes,
@@ -116,8 +118,9 @@ TEST_F(WindowsFiles, ReadsFoldersPastTheClassicPathLimit) {
   folder.MakeFolder(relative + "/below");
 
   const FolderListing listing = platform.files.ListFolder(deep);
-  EXPECT_EQ(listing.shortcutFiles, std::vector<std::string>{"deep.url"});
-  EXPECT_EQ(listing.subfolders, std::vector<std::string>{deep + "\\below"});
+  EXPECT_EQ(testing::Names(listing.ShortcutFiles()), std::vector<std::string>{"deep.url"});
+  EXPECT_EQ(testing::Names(listing.Subfolders()), std::vector<std::string>{"below"});
+  EXPECT_EQ(platform.files.ListSubfolders(deep), std::vector<std::string>{deep + "\\below"});
   EXPECT_EQ(platform.files.ReadFileStart(deep + "\\deep.url", SIZE_MAX).bytes,
             "[InternetShortcut]\r\nURL=http://deep.example/\r\n");
   EXPECT_TRUE(platform.files.FileExists(deep + "\\deep.url"));
