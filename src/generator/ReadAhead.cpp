@@ -46,9 +46,9 @@ struct ReadAhead::Task {
   // How far below the section's folder: 1 for its own files and subfolders.
   std::size_t level;
   // A listing's folders from the favourites folder down to the one above it
-  // and, once listed, down to it.
-  std::shared_ptr<const std::vector<FolderIdentity>> above = nullptr;
-  std::shared_ptr<const std::vector<FolderIdentity>> down = nullptr;
+  // and, once listed, down to it: a copy of its own, in room the task keeps
+  // when it is reused, rather than one shared and counted.
+  std::vector<FolderIdentity> walkPath = {};
 
   State state = State::Waiting;
   // False once done: the look-ahead left the folder to the walk (it seemed
@@ -106,8 +106,7 @@ void ReadAhead::BeginSection(const std::string& folder, const FolderListing& lis
   {
     const Lock lock(mutex_);
     stopped_ = false;
-    AddFolderTasks(tasks_.end(), folder, opened, listing, 1,
-                   std::make_shared<std::vector<FolderIdentity>>(walkPath));
+    AddFolderTasks(tasks_.end(), folder, opened, listing, 1, walkPath);
     if (threads_.empty()) StartThreads(busyLimit_);
   }
   workWaiting_.notify_all();
@@ -208,7 +207,7 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
   --running_;
   if (performed.listed) {
     AddFolderTasks(std::next(task), performed.path, performed.folder, performed.listing, performed.level + 1,
-                   performed.down);
+                   performed.walkPath);
     workWaiting_.notify_all();
   }
   // The walk waits only for its next task, and for none at the section's end.
@@ -308,7 +307,7 @@ FolderListing ReadAhead::ListingOf(Task& task) {
 
 void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy) {
   if (enteredBy != nullptr) {
-    task.down = std::make_shared<std::vector<FolderIdentity>>(*enteredBy);
+    task.walkPath.assign(enteredBy->begin(), enteredBy->end());
   } else {
     // The walk's own loop guard, ahead of it: a folder that leads back up is
     // not listed. One that cannot be told apart is left to the walk, which
@@ -319,14 +318,9 @@ void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* en
     } catch (const std::exception&) {
       return;
     }
-    if (std::find(task.above->begin(), task.above->end(), identity) != task.above->end()) return;
+    if (std::find(task.walkPath.begin(), task.walkPath.end(), identity) != task.walkPath.end()) return;
     if (stopped_) return;
-    // Made at its full size at once: a copy and then one more would be two.
-    auto down = std::make_shared<std::vector<FolderIdentity>>();
-    down->reserve(task.above->size() + 1);
-    down->assign(task.above->begin(), task.above->end());
-    down->push_back(identity);
-    task.down = std::move(down);
+    task.walkPath.push_back(identity);
   }
   task.folder = OpenedOrNone(task.path);
   task.listing = ListingOf(task);
@@ -340,14 +334,14 @@ void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* en
 void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder,
                                const std::shared_ptr<const OpenedFolder>& opened,
                                const FolderListing& listing, std::size_t level,
-                               const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath) {
+                               const std::vector<FolderIdentity>& walkPath) {
   const ListedNames files = listing.ShortcutFiles();
   for (std::size_t first = 0; first < files.size(); first += FilesPerTask) {
     const std::size_t end = std::min(first + FilesPerTask, files.size());
     std::size_t namesLength = 0;
     for (std::size_t i = first; i < end; ++i) namesLength += files[i].size() + 1;
     // A reading's path is its folder's with the separator after it.
-    const auto task = NewTask(before, Task::Kind::Reading, folder, "", level, nullptr);
+    const auto task = NewTask(before, Task::Kind::Reading, folder, "", level);
     task->folder = opened;
     task->fileNames.reserve(namesLength);
     for (std::size_t i = first; i < end; ++i) task->fileNames.append(files[i]).push_back('\0');
@@ -355,7 +349,7 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
   }
   if (includeSubfolders_) {
     for (const std::string_view subfolder : listing.Subfolders()) {
-      NewTask(before, Task::Kind::Listing, folder, subfolder, level, walkPath);
+      NewTask(before, Task::Kind::Listing, folder, subfolder, level)->walkPath = walkPath;
     }
   }
   scanFrom_ = tasks_.begin();  // the new tasks may come before where the threads had got to
@@ -364,12 +358,11 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
 // A task from the spares when there is one: its buffers keep the room they
 // had, so that a long walk allocates for its tasks only at its start. Its
 // path is `name` in `folder`.
-ReadAhead::Tasks::iterator ReadAhead::NewTask(
-    Tasks::iterator before, Task::Kind kind, std::string_view folder, std::string_view name,
-    std::size_t level, const std::shared_ptr<const std::vector<FolderIdentity>>& above) {
+ReadAhead::Tasks::iterator ReadAhead::NewTask(Tasks::iterator before, Task::Kind kind,
+                                              std::string_view folder, std::string_view name,
+                                              std::size_t level) {
   if (spares_.empty()) {
-    const auto task = tasks_.insert(
-        before, Task{.kind = kind, .path = std::string(folder), .level = level, .above = above});
+    const auto task = tasks_.insert(before, Task{.kind = kind, .path = std::string(folder), .level = level});
     AppendToPath(task->path, name);
     return task;
   }
@@ -381,8 +374,7 @@ ReadAhead::Tasks::iterator ReadAhead::NewTask(
   task.fileNames.clear();
   task.fileCount = 0;
   task.level = level;
-  task.above = above;
-  task.down = nullptr;
+  task.walkPath.clear();
   task.state = Task::State::Waiting;
   task.listed = false;
   task.listing.Clear();
@@ -464,7 +456,7 @@ std::optional<FolderIdentity> ReadAhead::NextSubfolderIdentity() {
   const Task& next = tasks_.front();
   if (next.kind != Task::Kind::Listing || next.state != Task::State::Done || !next.listed)
     return std::nullopt;
-  return next.down->back();
+  return next.walkPath.back();
 }
 
 FolderListing ReadAhead::NextSubfolderListing(const std::vector<FolderIdentity>& walkPath) {

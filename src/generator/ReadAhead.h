@@ -101,13 +101,12 @@ class ReadAhead {
   void PerformReading(Task& task);
   void AddFolderTasks(Tasks::iterator before, const std::string& folder,
                       const std::shared_ptr<const OpenedFolder>& opened, const FolderListing& listing,
-                      std::size_t level, const std::shared_ptr<const std::vector<FolderIdentity>>& walkPath);
+                      std::size_t level, const std::vector<FolderIdentity>& walkPath);
   std::shared_ptr<const OpenedFolder> OpenedOrNone(const std::string& folder);
   FolderListing ListingOf(Task& task);
   std::optional<std::string> ReadShortcut(Task& task, std::string_view name);
   Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view folder,
-                          std::string_view name, std::size_t level,
-                          const std::shared_ptr<const std::vector<FolderIdentity>>& above);
+                          std::string_view name, std::size_t level);
   void Retire(Tasks::iterator task);
   void DropFront();
 
