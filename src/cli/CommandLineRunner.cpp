@@ -67,6 +67,9 @@ class CountingFiles : public Files {
   FolderListing ListOpenedFolder(const OpenedFolder& folder) override {
     return files_.ListOpenedFolder(folder);
   }
+  void ListOpenedFolderInto(const OpenedFolder& folder, FolderListing& listing) override {
+    files_.ListOpenedFolderInto(folder, listing);
+  }
   std::size_t FoldersToHoldOpen() const override { return files_.FoldersToHoldOpen(); }
   FileStart ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) override {
     FileStart start = files_.ReadFileStartIn(folder, name, limit);

@@ -113,9 +113,11 @@ bool FavouritesWalk::WalkSubfolder(std::string_view name) {
 // A subfolder that cannot be listed leaves no trace when it is left out.
 bool FavouritesWalk::WalkEnteredSubfolder(std::string_view name) {
   writer_.BeginSubfolder(name, ModifiedIfWanted(folderPath_));
-  FolderListing listing;
+  // Where the walk's listing of the last subfolder this deep was, which it is done with.
+  if (listings_.size() < walkPath_.size()) listings_.resize(walkPath_.size());
+  FolderListing& listing = listings_[walkPath_.size() - 1];
   try {
-    listing = readAhead_.NextSubfolderListing(walkPath_);
+    readAhead_.NextSubfolderListing(walkPath_, listing);
   } catch (const std::exception& failure) {
     if (!LeftOut(failure)) throw;
     walkPath_.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -73,6 +74,10 @@ class FavouritesWalk : public SectionWalk {
   std::vector<FolderIdentity> walkPath_;
   std::string progressText_;
   std::string folderPath_;
+  // The listings of the folders on the walk path below the top-level
+  // folder, one for each depth, their room reused; in a deque, which never
+  // moves them, as the walk goes through their names.
+  std::deque<FolderListing> listings_;
   std::function<void(const std::string&)> leaveOut_;
 };
 

@@ -294,15 +294,16 @@ std::shared_ptr<const OpenedFolder> ReadAhead::OpenedOrNone(const std::string& f
 
 // Listing an opened folder takes a descriptor more: when none is left, the
 // opened one is let go of and the folder listed by its path.
-FolderListing ReadAhead::ListingOf(Task& task) {
+void ReadAhead::List(Task& task) {
   if (task.folder) {
     try {
-      return files_.ListOpenedFolder(*task.folder);
+      files_.ListOpenedFolderInto(*task.folder, task.listing);
+      return;
     } catch (const std::exception&) {
       task.folder = nullptr;
     }
   }
-  return files_.ListFolder(task.path);
+  task.listing = files_.ListFolder(task.path);
 }
 
 void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy) {
@@ -323,7 +324,7 @@ void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* en
     task.walkPath.push_back(identity);
   }
   task.folder = OpenedOrNone(task.path);
-  task.listing = ListingOf(task);
+  List(task);
   if (task.listing.ShortcutFiles().empty())
     task.folder = nullptr;  // nothing to read in it: no descriptor held
   task.listed = true;
@@ -459,14 +460,15 @@ std::optional<FolderIdentity> ReadAhead::NextSubfolderIdentity() {
   return next.walkPath.back();
 }
 
-FolderListing ReadAhead::NextSubfolderListing(const std::vector<FolderIdentity>& walkPath) {
+// The listings change places: the room of the walk's, which it is done
+// with, goes to the tasks to come.
+void ReadAhead::NextSubfolderListing(const std::vector<FolderIdentity>& walkPath, FolderListing& listing) {
   Lock lock(mutex_);
   const auto task = WalksNext(lock, &walkPath);
   const std::exception_ptr failure = task->failure;
-  FolderListing listing = std::move(task->listing);
+  std::swap(listing, task->listing);
   DropFront();
   if (failure) std::rethrow_exception(failure);
-  return listing;
 }
 
 void ReadAhead::SkipSubfolder() {

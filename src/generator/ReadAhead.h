@@ -71,9 +71,10 @@ class ReadAhead {
   // The identity of the next subfolder, when the look-ahead has listed it
   // (and so found it leads nowhere back up); nothing otherwise.
   std::optional<FolderIdentity> NextSubfolderIdentity();
-  // The listing of the next subfolder, which the walk has entered; `walkPath`
-  // ends with it. Throws the failure to list it.
-  FolderListing NextSubfolderListing(const std::vector<FolderIdentity>& walkPath);
+  // The listing of the next subfolder, which the walk has entered, into
+  // `listing`, whose room is reused; `walkPath` ends with the subfolder.
+  // Throws the failure to list it.
+  void NextSubfolderListing(const std::vector<FolderIdentity>& walkPath, FolderListing& listing);
   // The walk does not enter the next subfolder: it and all below it are dropped.
   void SkipSubfolder();
   // Cancel was seen: nothing further is listed or read in this section.
@@ -103,7 +104,7 @@ class ReadAhead {
                       const std::shared_ptr<const OpenedFolder>& opened, const FolderListing& listing,
                       std::size_t level, const std::vector<FolderIdentity>& walkPath);
   std::shared_ptr<const OpenedFolder> OpenedOrNone(const std::string& folder);
-  FolderListing ListingOf(Task& task);
+  void List(Task& task);
   std::optional<std::string> ReadShortcut(Task& task, std::string_view name);
   Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view folder,
                           std::string_view name, std::size_t level);

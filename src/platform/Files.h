@@ -107,6 +107,11 @@ class Files {
     return OpenFolder(JoinedPath(parent, name));
   }
   virtual FolderListing ListOpenedFolder(const OpenedFolder& folder) { return ListFolder(folder.Path()); }
+  // As ListOpenedFolder, into `listing`, whose room is reused: a walk
+  // hands the listings it is done with back for the next folders.
+  virtual void ListOpenedFolderInto(const OpenedFolder& folder, FolderListing& listing) {
+    listing = ListOpenedFolder(folder);
+  }
   // How many folders a caller that could go either way may hold open at
   // once for the relative calls: each holds one of the process's few
   // descriptors. None where the relative calls save nothing over the paths.

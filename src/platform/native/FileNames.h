@@ -49,8 +49,9 @@ class GatheredNames {
   std::vector<Key> keys_;
 };
 
-// The listing of the shortcut files and subfolders, each in the order they are in.
-FolderListing ListingFrom(const GatheredNames& shortcutFiles, const GatheredNames& subfolders);
+// The listing of the shortcut files and subfolders, each in the order they
+// are in, made in the room of `listing`.
+void ListingFrom(const GatheredNames& shortcutFiles, const GatheredNames& subfolders, FolderListing& listing);
 
 // A listing's lists as Files::ListShortcutFiles and Files::ListSubfolders
 // give them; `folder` is the listed folder.

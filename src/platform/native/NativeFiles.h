@@ -20,6 +20,7 @@ class NativeFiles : public Files {
   std::unique_ptr<OpenedFolder> OpenFolder(const std::string& folder) override;
   std::unique_ptr<OpenedFolder> OpenSubfolder(const OpenedFolder& parent, std::string_view name) override;
   FolderListing ListOpenedFolder(const OpenedFolder& folder) override;
+  void ListOpenedFolderInto(const OpenedFolder& folder, FolderListing& listing) override;
   std::size_t FoldersToHoldOpen() const override;
   FileStart ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) override;
   void ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,

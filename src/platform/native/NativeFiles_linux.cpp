@@ -183,7 +183,7 @@ namespace {
 
 // The names are gathered in buffers the thread keeps, so that the listing
 // is made at its full size at once.
-FolderListing ListingOf(const FolderForListing& opened, const std::string& folder) {
+void ListInto(const FolderForListing& opened, const std::string& folder, FolderListing& listing) {
   thread_local GatheredNames files;
   thread_local GatheredNames folders;
   files.Clear();
@@ -197,7 +197,7 @@ FolderListing ListingOf(const FolderForListing& opened, const std::string& folde
   });
   files.SortByName();
   folders.SortByName();
-  return ListingFrom(files, folders);
+  ListingFrom(files, folders, listing);
 }
 
 void ReadStart(const FileForReading& file, std::size_t limit, FileStart& start);
@@ -212,7 +212,9 @@ FileStart ReadStart(const FileForReading& file, std::size_t limit) {
 }  // namespace
 
 FolderListing NativeFiles::ListFolder(const std::string& folder) {
-  return ListingOf(FolderForListing(OpenByPath(folder), folder), folder);
+  FolderListing listing;
+  ListInto(FolderForListing(OpenByPath(folder), folder), folder, listing);
+  return listing;
 }
 
 std::unique_ptr<OpenedFolder> NativeFiles::OpenFolder(const std::string& folder) {
@@ -243,12 +245,18 @@ std::size_t NativeFiles::FoldersToHoldOpen() const {
   return std::min(Most, static_cast<std::size_t>(limit.rlim_cur / 8));
 }
 
-// The folder is opened afresh for each listing, so that each reads it from its start.
 FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
+  FolderListing listing;
+  ListOpenedFolderInto(folder, listing);
+  return listing;
+}
+
+// The folder is opened afresh for each listing, so that each reads it from its start.
+void NativeFiles::ListOpenedFolderInto(const OpenedFolder& folder, FolderListing& listing) {
   const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
-  if (held == nullptr) return Files::ListOpenedFolder(folder);
-  return ListingOf(FolderForListing(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()),
-                   folder.Path());
+  if (held == nullptr) return Files::ListOpenedFolderInto(folder, listing);
+  ListInto(FolderForListing(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()), folder.Path(),
+           listing);
 }
 
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {

@@ -85,7 +85,9 @@ FolderListing NativeFiles::ListFolder(const std::string& folder) {
   });
   files.SortByName();
   folders.SortByName();
-  return ListingFrom(files, folders);
+  FolderListing listing;
+  ListingFrom(files, folders, listing);
+  return listing;
 }
 
 FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
@@ -183,6 +185,10 @@ std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& par
 
 FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
   return Files::ListOpenedFolder(folder);
+}
+
+void NativeFiles::ListOpenedFolderInto(const OpenedFolder& folder, FolderListing& listing) {
+  Files::ListOpenedFolderInto(folder, listing);
 }
 
 std::size_t NativeFiles::FoldersToHoldOpen() const { return 0; }

@@ -47,17 +47,22 @@ TEST(FileNames, ListingKeepsBothListsApart) {
   GatheredNames folders;
   for (const char* name : {"b.url", "A.url"}) files.Add(name);
   for (const char* name : {"Sub", "", "a"}) folders.Add(name);
-  const FolderListing listing = ListingFrom(files, folders);
+  FolderListing listing;
+  ListingFrom(files, folders, listing);
   EXPECT_EQ(testing::Names(listing.ShortcutFiles()), (std::vector<std::string>{"b.url", "A.url"}));
   EXPECT_EQ(testing::Names(listing.Subfolders()), (std::vector<std::string>{"Sub", "", "a"}));
   EXPECT_EQ(listing.Subfolders()[2], "a");
   EXPECT_EQ(SubfolderPathsOf("top", listing),
             (std::vector<std::string>{JoinPath("top", "Sub"), JoinPath("top", ""), JoinPath("top", "a")}));
 
-  const FolderListing empty = ListingFrom(GatheredNames(), GatheredNames());
-  EXPECT_TRUE(empty.ShortcutFiles().empty());
-  EXPECT_TRUE(empty.Subfolders().empty());
-  EXPECT_EQ(empty.Subfolders().begin(), empty.Subfolders().end());
+  // Made again in the same room: nothing of the first stays.
+  files.Clear();
+  ListingFrom(files, GatheredNames(), listing);
+  EXPECT_TRUE(listing.ShortcutFiles().empty());
+  EXPECT_TRUE(listing.Subfolders().empty());
+  EXPECT_EQ(listing.Subfolders().begin(), listing.Subfolders().end());
+  const FolderListing none;
+  EXPECT_TRUE(none.ShortcutFiles().empty() && none.Subfolders().empty());
 }
 
 }  // namespace

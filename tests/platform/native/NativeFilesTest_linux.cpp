@@ -66,6 +66,14 @@ TEST_F(LinuxFolder, ListsVisibleShortcutFilesAndSubfoldersInNameOrder) {
   const FolderListing listing = platform.files.ListFolder(folder.Path());
   EXPECT_EQ(testing::Names(listing.ShortcutFiles()), shortcutFiles);
   EXPECT_EQ(testing::Names(listing.Subfolders()), subfolders);
+
+  // Into a listing that held other names, as a walk hands its listings back: none of them stays.
+  FolderListing reused;
+  reused.AddShortcutFile("stale.url");
+  for (const char* name : {"Stale", "Stale too", "Yet another stale one"}) reused.AddSubfolder(name);
+  platform.files.ListOpenedFolderInto(*platform.files.OpenFolder(folder.Path()), reused);
+  EXPECT_EQ(testing::Names(reused.ShortcutFiles()), shortcutFiles);
+  EXPECT_EQ(testing::Names(reused.Subfolders()), subfolders);
 }
 
 // A folder whose entries take the system several reads to give: every one
