@@ -61,6 +61,9 @@ class CountingFiles : public Files {
   std::unique_ptr<OpenedFolder> OpenFolder(const std::string& folder) override {
     return files_.OpenFolder(folder);
   }
+  void OpenFolderInto(const std::string& folder, std::unique_ptr<OpenedFolder>& opened) override {
+    files_.OpenFolderInto(folder, opened);
+  }
   std::unique_ptr<OpenedFolder> OpenSubfolder(const OpenedFolder& parent, std::string_view name) override {
     return files_.OpenSubfolder(parent, name);
   }

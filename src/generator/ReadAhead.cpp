@@ -38,7 +38,7 @@ struct ReadAhead::Task {
   std::string path;
   // The folder opened, for reading its files relative to it: a listing's once
   // listed, a reading's; none when it could not be opened, and they go by path.
-  std::shared_ptr<const OpenedFolder> folder = nullptr;
+  HeldFolders::Hold folder = {};
   // A reading's file names, each ended by a NUL (which no name holds): one
   // allocation for the task's files rather than one each.
   std::string fileNames = {};
@@ -79,9 +79,9 @@ ReadAhead::ReadAhead(Files& files, const LinkTypeSet& linkTypes, bool includeSub
       includeSubfolders_(includeSubfolders),
       wantsDates_(wantsDates),
       mostThreads_(files.ReadingThreads()),
-      mostFoldersHeld_(files.FoldersToHoldOpen()),
       cores_(std::thread::hardware_concurrency()),
       waitsTold_(files.ThreadWaits().has_value()),
+      heldFolders_(files),
       scanFrom_(tasks_.end()),
       busyLimit_(BusyReaders(std::chrono::nanoseconds::zero(), std::nullopt, cores_, mostThreads_)) {}
 
@@ -102,7 +102,8 @@ ReadAhead::Section::Section(ReadAhead& readAhead, const std::string& folder, con
 
 void ReadAhead::BeginSection(const std::string& folder, const FolderListing& listing,
                              const std::vector<FolderIdentity>& walkPath) {
-  const auto opened = listing.ShortcutFiles().empty() ? nullptr : OpenedOrNone(folder);
+  const HeldFolders::Hold opened =
+      listing.ShortcutFiles().empty() ? HeldFolders::Hold() : heldFolders_.Open(folder);
   {
     const Lock lock(mutex_);
     stopped_ = false;
@@ -271,27 +272,6 @@ std::optional<std::string> ReadAhead::ReadShortcut(Task& task, std::string_view 
   return failure;
 }
 
-// A folder that cannot be opened is listed and read by its path, which
-// fails as opening it would have, or not (out of descriptors, say); so is
-// one beyond those the files may hold open at once, and every folder where
-// opening saves nothing.
-std::shared_ptr<const OpenedFolder> ReadAhead::OpenedOrNone(const std::string& folder) {
-  if (foldersHeld_.fetch_add(1) >= mostFoldersHeld_) {
-    --foldersHeld_;
-    return nullptr;
-  }
-  try {
-    return std::shared_ptr<const OpenedFolder>(files_.OpenFolder(folder).release(),
-                                               [this](const OpenedFolder* opened) {
-                                                 delete opened;
-                                                 --foldersHeld_;
-                                               });
-  } catch (const std::exception&) {
-    --foldersHeld_;
-    return nullptr;
-  }
-}
-
 // Listing an opened folder takes a descriptor more: when none is left, the
 // opened one is let go of and the folder listed by its path.
 void ReadAhead::List(Task& task) {
@@ -300,7 +280,7 @@ void ReadAhead::List(Task& task) {
       files_.ListOpenedFolderInto(*task.folder, task.listing);
       return;
     } catch (const std::exception&) {
-      task.folder = nullptr;
+      task.folder.Release();
     }
   }
   task.listing = files_.ListFolder(task.path);
@@ -323,19 +303,18 @@ void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* en
     if (stopped_) return;
     task.walkPath.push_back(identity);
   }
-  task.folder = OpenedOrNone(task.path);
+  task.folder = heldFolders_.Open(task.path);
   List(task);
   if (task.listing.ShortcutFiles().empty())
-    task.folder = nullptr;  // nothing to read in it: no descriptor held
+    task.folder.Release();  // nothing to read in it: no descriptor held
   task.listed = true;
 }
 
 // The folder's shortcut files and, with subfolders, each subfolder's listing
 // (which in turn adds what lies in it right after itself): the walk's order.
 void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder,
-                               const std::shared_ptr<const OpenedFolder>& opened,
-                               const FolderListing& listing, std::size_t level,
-                               const std::vector<FolderIdentity>& walkPath) {
+                               const HeldFolders::Hold& opened, const FolderListing& listing,
+                               std::size_t level, const std::vector<FolderIdentity>& walkPath) {
   const ListedNames files = listing.ShortcutFiles();
   for (std::size_t first = 0; first < files.size(); first += FilesPerTask) {
     const std::size_t end = std::min(first + FilesPerTask, files.size());
@@ -388,7 +367,7 @@ ReadAhead::Tasks::iterator ReadAhead::NewTask(Tasks::iterator before, Task::Kind
 
 // Done tasks are kept for reuse, as many as the look-ahead keeps under way.
 void ReadAhead::Retire(Tasks::iterator task) {
-  task->folder = nullptr;  // its descriptor is not held on
+  task->folder.Release();  // its descriptor is not held on
   if (spares_.size() < LookAheadLimit) {
     spares_.splice(spares_.end(), tasks_, task);
   } else {

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "generator/HeldFolders.h"
 #include "platform/Files.h"
 #include "shared/PageOptions.h"
 
@@ -100,10 +101,9 @@ class ReadAhead {
   void Perform(Tasks::iterator task, Lock& lock, const std::vector<FolderIdentity>* enteredBy);
   void PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy);
   void PerformReading(Task& task);
-  void AddFolderTasks(Tasks::iterator before, const std::string& folder,
-                      const std::shared_ptr<const OpenedFolder>& opened, const FolderListing& listing,
-                      std::size_t level, const std::vector<FolderIdentity>& walkPath);
-  std::shared_ptr<const OpenedFolder> OpenedOrNone(const std::string& folder);
+  void AddFolderTasks(Tasks::iterator before, const std::string& folder, const HeldFolders::Hold& opened,
+                      const FolderListing& listing, std::size_t level,
+                      const std::vector<FolderIdentity>& walkPath);
   void List(Task& task);
   std::optional<std::string> ReadShortcut(Task& task, std::string_view name);
   Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view folder,
@@ -116,16 +116,15 @@ class ReadAhead {
   const bool includeSubfolders_;
   const bool wantsDates_;
   const std::size_t mostThreads_;
-  const std::size_t mostFoldersHeld_;
   const std::size_t cores_;
   const bool waitsTold_;  // the files tell when a thread waited for them (Files::ThreadWaits)
 
   std::mutex mutex_;
   std::condition_variable workWaiting_;  // for the threads: a task to start, or the end
   std::condition_variable taskDone_;     // for the walk
-  // Folders opened for the tasks and not yet let go of; before the tasks,
-  // which let go of theirs when they go.
-  std::atomic<std::size_t> foldersHeld_ = 0;
+  // Folders opened for the tasks; before the tasks, which let go of theirs
+  // when they go.
+  HeldFolders heldFolders_;
   // The section's listings and readings in the walk's order, from the next
   // one the walk will take.
   Tasks tasks_;

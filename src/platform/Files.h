@@ -43,6 +43,12 @@ class OpenedFolder {
 
   // The folder's full path: for messages, and for what is reached by path in it.
   const std::string& Path() const { return path_; }
+  // Lets go of what the system holds for the folder. Nothing is reached in
+  // it any more; Files::OpenFolderInto may open another in its place.
+  virtual void Close() {}
+
+ protected:
+  void SetPath(std::string_view path) { path_.assign(path); }
 
  private:
   std::string path_;
@@ -102,6 +108,11 @@ class Files {
     IdentifyFolder(folder);  // fails with the system's reason for what is not there
     if (FileExists(folder)) throw PlatformError("Not a directory: " + ShownPath(folder));
     return std::make_unique<OpenedFolder>(folder);
+  }
+  // As OpenFolder, into `opened`: one that these files opened, and that has
+  // been closed since, is opened again in the same room.
+  virtual void OpenFolderInto(const std::string& folder, std::unique_ptr<OpenedFolder>& opened) {
+    opened = OpenFolder(folder);
   }
   virtual std::unique_ptr<OpenedFolder> OpenSubfolder(const OpenedFolder& parent, std::string_view name) {
     return OpenFolder(JoinedPath(parent, name));

@@ -81,8 +81,13 @@ class HoldingFiles : public GatedFiles {
  private:
   struct Held : OpenedFolder {
     Held(const std::string& path, std::atomic<std::size_t>& held) : OpenedFolder(path), held_(held) {}
-    ~Held() override { --held_; }
+    ~Held() override { Close(); }
+    void Close() override {
+      if (open_) --held_;
+      open_ = false;
+    }
     std::atomic<std::size_t>& held_;
+    bool open_ = true;
   };
 
   const std::size_t mostHeld_;

@@ -18,6 +18,7 @@ class NativeFiles : public Files {
   bool CanCreateFilesIn(const std::string& folder) override;
   std::optional<UnixSeconds> ModificationTime(const std::string& path) override;
   std::unique_ptr<OpenedFolder> OpenFolder(const std::string& folder) override;
+  void OpenFolderInto(const std::string& folder, std::unique_ptr<OpenedFolder>& opened) override;
   std::unique_ptr<OpenedFolder> OpenSubfolder(const OpenedFolder& parent, std::string_view name) override;
   FolderListing ListOpenedFolder(const OpenedFolder& folder) override;
   void ListOpenedFolderInto(const OpenedFolder& folder, FolderListing& listing) override;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "platform/native/FileNames.h"
 #include "platform/native/NativeFiles.h"
@@ -64,23 +65,32 @@ constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 // Non-blocking, so that a FIFO put in place of a file cannot stall the run.
 constexpr int FileFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 
-// A folder opened by NativeFiles, held by its descriptor.
+// A folder opened by NativeFiles, held by its descriptor; once closed, it
+// may be opened again for another folder.
 class DescriptorFolder : public OpenedFolder {
  public:
-  explicit DescriptorFolder(const std::string& path) : OpenedFolder(path), folder_(path) { Require(); }
+  explicit DescriptorFolder(const std::string& path) : OpenedFolder(path) { Open(path); }
   DescriptorFolder(const DescriptorFolder& parent, std::string_view name)
-      : OpenedFolder(JoinPath(parent.Path(), name)), folder_(parent.folder_, std::string(name)) {
+      : OpenedFolder(JoinPath(parent.Path(), name)) {
+    folder_.emplace(*parent.folder_, std::string(name));
     Require();
   }
 
-  int Descriptor() const { return folder_.Descriptor(); }
+  // A closed one's is no descriptor, which the system refuses.
+  int Descriptor() const { return folder_ ? folder_->Descriptor() : -1; }
+  void Open(const std::string& path) {
+    SetPath(path);
+    folder_.emplace(path);
+    Require();
+  }
+  void Close() override { folder_.reset(); }
 
  private:
   void Require() const {
-    if (!folder_.Valid()) ThrowSystemError(errno, Path());
+    if (!folder_->Valid()) ThrowSystemError(errno, Path());
   }
 
-  OpenFolder folder_;
+  std::optional<OpenFolder> folder_;
 };
 
 // A folder open for reading its entries, closed again on every path.
@@ -219,6 +229,12 @@ FolderListing NativeFiles::ListFolder(const std::string& folder) {
 
 std::unique_ptr<OpenedFolder> NativeFiles::OpenFolder(const std::string& folder) {
   return std::make_unique<DescriptorFolder>(folder);
+}
+
+void NativeFiles::OpenFolderInto(const std::string& folder, std::unique_ptr<OpenedFolder>& opened) {
+  auto* held = dynamic_cast<DescriptorFolder*>(opened.get());
+  if (held == nullptr) return Files::OpenFolderInto(folder, opened);
+  held->Open(folder);
 }
 
 std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& parent, std::string_view name) {

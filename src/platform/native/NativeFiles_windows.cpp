@@ -179,6 +179,10 @@ std::unique_ptr<OpenedFolder> NativeFiles::OpenFolder(const std::string& folder)
   return Files::OpenFolder(folder);
 }
 
+void NativeFiles::OpenFolderInto(const std::string& folder, std::unique_ptr<OpenedFolder>& opened) {
+  Files::OpenFolderInto(folder, opened);
+}
+
 std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& parent, std::string_view name) {
   return Files::OpenSubfolder(parent, name);
 }
