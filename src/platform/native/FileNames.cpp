@@ -1,6 +1,7 @@
 #include "platform/native/FileNames.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "shared/Text.h"
@@ -10,6 +11,17 @@ namespace linkmere {
 namespace {
 
 unsigned char Folded(char c) { return static_cast<unsigned char>(ToLowerAscii(c)); }
+
+// The name's first eight bytes folded, the first one highest, as an
+// integer: integers compare as these bytes do. A shorter name is padded with
+// zeros, which no name holds.
+std::uint64_t FoldedStart(std::string_view name) {
+  char bytes[8] = {};
+  std::memcpy(bytes, name.data(), std::min(name.size(), sizeof bytes));
+  std::uint64_t start = 0;
+  for (const char byte : bytes) start = (start << 8) | Folded(byte);
+  return start;
+}
 
 }  // namespace
 
@@ -39,25 +51,18 @@ void GatheredNames::Clear() {
 }
 
 void GatheredNames::Add(std::string_view name) {
-  keys_.push_back({names_.size(), name.size()});
+  keys_.push_back({names_.size(), name.size(), FoldedStart(name)});
   names_.append(name);
 }
 
-// All the folded names lie in one buffer, at the same places as the names:
-// comparing two is then one memcmp. Only the keys move.
+// Only the keys move. Names in one folder mostly differ within their first
+// few bytes: with each name's first eight folded in its key, most
+// comparisons are one of two integers.
 void GatheredNames::SortByName() {
-  if (keys_.size() < 2) return;
-  folded_.resize(names_.size());
-  std::transform(names_.begin(), names_.end(), folded_.begin(),
-                 [](char c) { return static_cast<char>(Folded(c)); });
-  const char* const folded = folded_.data();
-  const char* const raw = names_.data();
-  std::sort(keys_.begin(), keys_.end(), [folded, raw](const Key& a, const Key& b) {
-    const std::size_t common = std::min(a.length, b.length);
-    const int order = std::memcmp(folded + a.start, folded + b.start, common);
-    if (order != 0) return order < 0;
-    if (a.length != b.length) return a.length < b.length;
-    return std::memcmp(raw + a.start, raw + b.start, common) < 0;
+  const char* const names = names_.data();
+  std::sort(keys_.begin(), keys_.end(), [names](const Key& a, const Key& b) {
+    if (a.foldedStart != b.foldedStart) return a.foldedStart < b.foldedStart;
+    return NameOrder({names + a.start, a.length}, {names + b.start, b.length});
   });
 }
 

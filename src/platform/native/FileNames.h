@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,7 @@ class GatheredNames {
   // Afresh for each listing: one that failed may have left names behind.
   void Clear();
   void Add(std::string_view name);
-  // Puts the names into NameOrder, folding each name once rather than at
-  // every comparison.
+  // Puts the names into NameOrder.
   void SortByName();
 
   std::size_t size() const { return keys_.size(); }
@@ -42,10 +42,10 @@ class GatheredNames {
   struct Key {
     std::size_t start;
     std::size_t length;
+    std::uint64_t foldedStart;
   };
 
   std::string names_;
-  std::string folded_;
   std::vector<Key> keys_;
 };
 

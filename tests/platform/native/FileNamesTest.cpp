@@ -21,14 +21,18 @@ std::vector<std::string> Sorted(GatheredNames& gathered, const std::vector<std::
 }
 
 // The sort of a whole listing gives the order of the comparison, names that
-// fold alike, prefixes, "_" (between the upper and lower letters) and bytes
-// above 127 included; one gathering serves many listings.
+// fold alike, prefixes, long names alike at their start, "_" (between the
+// upper and lower letters) and bytes above 127 included; one gathering
+// serves many listings.
 TEST(FileNames, SortByNameGivesNameOrder) {
   const std::vector<std::vector<std::string>> lists = {
       {},
       {"only"},
       {"b", "B", "a", "A", "ab", "AB", "aB", "Ab", "a", "a_", "A_", "_a", "\xC3\x9C", "z", "Z", "zz", ""},
       {"News 10", "news 2", "News 1", "NEWS", "news", "n"},
+      // Alike in their first eight bytes, folded or not.
+      {"Shortcut b", "shortcut A", "SHORTCUT a", "shortcut", "Shortcu", "shortcut\xC3\x9C", "Shortcut_",
+       "shortcut a", "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9Cx", "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C"},
   };
   GatheredNames gathered;
   for (const auto& list : lists) {
