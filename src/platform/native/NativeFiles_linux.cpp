@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/native/FileNames.h"
 #include "platform/native/NativeFiles.h"
@@ -67,7 +69,7 @@ constexpr int FileFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 
 // A folder opened by NativeFiles, held by its descriptor; once closed, it
 // may be opened again for another folder.
-class DescriptorFolder : public OpenedFolder {
+class DescriptorFolder final : public OpenedFolder {
  public:
   explicit DescriptorFolder(const std::string& path) : OpenedFolder(path) { Open(path); }
   DescriptorFolder(const DescriptorFolder& parent, std::string_view name)
@@ -92,6 +94,16 @@ class DescriptorFolder : public OpenedFolder {
 
   std::optional<OpenFolder> folder_;
 };
+
+// The folder as NativeFiles opened it; none when other files made it. Its
+// type alone is compared, as it is for every file read: a cast would search
+// the classes it derives from.
+template <typename Folder>
+auto* HeldByDescriptor(Folder* folder) {
+  using Held = std::conditional_t<std::is_const_v<Folder>, const DescriptorFolder, DescriptorFolder>;
+  return folder != nullptr && typeid(*folder) == typeid(DescriptorFolder) ? static_cast<Held*>(folder)
+                                                                          : nullptr;
+}
 
 // A folder open for reading its entries, closed again on every path.
 class FolderForListing {
@@ -232,13 +244,13 @@ std::unique_ptr<OpenedFolder> NativeFiles::OpenFolder(const std::string& folder)
 }
 
 void NativeFiles::OpenFolderInto(const std::string& folder, std::unique_ptr<OpenedFolder>& opened) {
-  auto* held = dynamic_cast<DescriptorFolder*>(opened.get());
+  auto* held = HeldByDescriptor(opened.get());
   if (held == nullptr) return Files::OpenFolderInto(folder, opened);
   held->Open(folder);
 }
 
 std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& parent, std::string_view name) {
-  const auto* held = dynamic_cast<const DescriptorFolder*>(&parent);
+  const auto* held = HeldByDescriptor(&parent);
   if (held == nullptr) return Files::OpenSubfolder(parent, name);
   return std::make_unique<DescriptorFolder>(*held, name);
 }
@@ -269,14 +281,14 @@ FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
 
 // The folder is opened afresh for each listing, so that each reads it from its start.
 void NativeFiles::ListOpenedFolderInto(const OpenedFolder& folder, FolderListing& listing) {
-  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  const auto* held = HeldByDescriptor(&folder);
   if (held == nullptr) return Files::ListOpenedFolderInto(folder, listing);
   ListInto(FolderForListing(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()), folder.Path(),
            listing);
 }
 
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
-  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  const auto* held = HeldByDescriptor(&folder);
   if (held == nullptr) return Files::ReadFileStartIn(folder, name, limit);
   FileStart start;
   ReadFileStartInto(folder, name, limit, start);
@@ -286,7 +298,7 @@ FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_v
 // The name is made a C string in a buffer the thread keeps.
 void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
                                     FileStart& start) {
-  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  const auto* held = HeldByDescriptor(&folder);
   if (held == nullptr) return Files::ReadFileStartInto(folder, name, limit, start);
   thread_local std::string file;
   file.assign(name);
