@@ -118,6 +118,7 @@ void ReadAhead::EndSection() noexcept {
   stopped_ = true;
   taskDone_.wait(lock, [this] { return running_ == 0; });
   while (!tasks_.empty()) Retire(tasks_.begin());
+  reading_ = nullptr;
   scanFrom_ = tasks_.end();
   started_ = 0;
 }
@@ -411,10 +412,21 @@ ReadAhead::Tasks::iterator ReadAhead::WalksNext(Lock& lock, const std::vector<Fo
   return task;
 }
 
+// A reading the walk has waited for is its own until it drops it: no thread
+// touches a done task, nor adds one before the walk's next. Its files are
+// then taken without the lock, which is taken again only to drop it.
 const ShortcutRead& ReadAhead::NextShortcut() {
-  Lock lock(mutex_);
-  const auto task = WalksNext(lock, nullptr);
-  const std::exception_ptr failure = task->failure;
+  if (reading_ == nullptr) {
+    Lock lock(mutex_);
+    const auto task = WalksNext(lock, nullptr);
+    if (task->failure) {
+      const std::exception_ptr failure = task->failure;
+      DropFront();
+      std::rethrow_exception(failure);
+    }
+    reading_ = &*task;
+  }
+  Task* const task = reading_;
   taken_.address.clear();
   taken_.modified.reset();
   taken_.failure.reset();
@@ -425,8 +437,11 @@ const ShortcutRead& ReadAhead::NextShortcut() {
     taken_.modified = read.modified;
     taken_.failure = std::move(read.failure);
   }
-  if (failure || ++task->taken == task->fileCount) DropFront();
-  if (failure) std::rethrow_exception(failure);
+  if (++task->taken == task->fileCount) {
+    const Lock lock(mutex_);
+    reading_ = nullptr;
+    DropFront();
+  }
   return taken_;
 }
 

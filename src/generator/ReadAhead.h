@@ -138,7 +138,8 @@ class ReadAhead {
   std::size_t threadsBusy_ = 0;
   std::size_t fastReadsInARow_ = 0;  // readings that found their files in memory, since one did not
   std::vector<std::thread> threads_;
-  ShortcutRead taken_;  // the walk's last shortcut, in room it keeps
+  Task* reading_ = nullptr;  // the reading the walk takes its next shortcut from, done
+  ShortcutRead taken_;       // the walk's last shortcut, in room it keeps
 };
 
 }  // namespace linkmere
