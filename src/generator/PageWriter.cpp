@@ -1,5 +1,8 @@
 #include "generator/PageWriter.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "generator/PageText.h"
 #include "shared/AppIdentity.h"
 #include "shared/MomentText.h"
@@ -116,6 +119,52 @@ void PageWriter::EndSubfolder(bool yieldedLinks) {
 }
 
 void PageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
+  if (!AddAsciiLink(name, address)) AddLinkByParts(name, address);
+}
+
+namespace {
+
+char* Put(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+}  // namespace
+
+// Most links are ASCII throughout, and a page holds many: such a link is
+// written straight into room made for the longest it could be, and what is
+// left of the room is given back. False, with nothing written, for any other.
+bool PageWriter::AddAsciiLink(std::string_view name, std::string_view address) {
+  const std::size_t start = body_.size();
+  const std::size_t depth = OpenItemCount() + 1;
+  constexpr std::size_t LinkMarkupLength = 32;  // the tags, quotes and separator, and a little more
+  body_.resize(start + depth + LinkMarkupLength + targetAttribute_.size() + EscapedAsciiRoom(name.size()) +
+               2 * EscapedAsciiRoom(address.size()));
+  const auto giveBack = [&] {
+    body_.resize(start);
+    return false;
+  };
+  char* at = Put(std::fill_n(body_.data() + start, depth, ' '), "<LI>");
+  if (showUrls_) {
+    if ((at = WriteEscapedAscii(at, name)) == nullptr) return giveBack();
+    at = Put(at, " - ");
+  }
+  at = Put(at, "<A HREF=\"");
+  const char* const escapedAddress = at;
+  if ((at = WriteEscapedAscii(at, address)) == nullptr) return giveBack();
+  const std::string_view shownAddress(escapedAddress, static_cast<std::size_t>(at - escapedAddress));
+  at = Put(Put(Put(at, "\""), targetAttribute_), ">");
+  if (showUrls_) {
+    at = Put(at, shownAddress);
+  } else if ((at = WriteEscapedAscii(at, name)) == nullptr) {
+    return giveBack();
+  }
+  at = Put(at, "</A></LI>\r\n");
+  body_.resize(static_cast<std::size_t>(at - body_.data()));
+  return true;
+}
+
+void PageWriter::AddLinkByParts(std::string_view name, std::string_view address) {
   AppendIndent(OpenItemCount() + 1);
   body_ += "<LI>";
   if (showUrls_) {

@@ -44,6 +44,8 @@ class PageWriter : public BufferedWriter {
   const std::string& Body() const { return body_; }
 
  private:
+  bool AddAsciiLink(std::string_view name, std::string_view address);
+  void AddLinkByParts(std::string_view name, std::string_view address);
   void AppendIndent(std::size_t depth);
 
   const bool showUrls_;

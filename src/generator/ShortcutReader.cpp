@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "generator/DecodedAddress.h"
+#include "shared/ByteSearch.h"
 #include "shared/ErrorDescription.h"
 #include "shared/Text.h"
 #include "shared/Utf16.h"
@@ -23,29 +24,24 @@ char FirstNonSpace(std::string_view line) {
 }
 
 // The lines of a text, each ended by a carriage return, a line feed, or the
-// two together. Each kind of line end is looked for (a fast search) only
-// once the lines have passed the one found last, so that every byte is
-// searched once.
+// two together.
 class Lines {
  public:
-  explicit Lines(std::string_view text)
-      : text_(text), carriageReturn_(Find('\r', 0)), lineFeed_(Find('\n', 0)) {}
+  explicit Lines(std::string_view text) : text_(text) {}
 
   // The next line; false after the last one.
   bool Next(std::string_view& line) {
     if (start_ >= text_.size()) return false;
-    if (carriageReturn_ < start_) carriageReturn_ = Find('\r', start_);
-    if (lineFeed_ < start_) lineFeed_ = Find('\n', start_);
-    const std::size_t end = std::min(carriageReturn_, lineFeed_);
+    const std::size_t end = FindFirstOf<'\r', '\n'>(text_, start_);
     line = text_.substr(start_, end - start_);
     start_ = end + 1;
-    if (end == carriageReturn_ && start_ == lineFeed_) ++start_;
+    if (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n') ++start_;
     return true;
   }
 
   // Goes on with the line that holds the next `c`; the lines before it are skipped.
   void SkipToLineWith(char c) {
-    const std::size_t found = Find(c, start_);
+    const std::size_t found = std::min(text_.find(c, start_), text_.size());
     if (found == text_.size()) {
       start_ = found;
       return;
@@ -56,13 +52,8 @@ class Lines {
   }
 
  private:
-  // Where the first `c` from `from` on is, or the end of the text.
-  std::size_t Find(char c, std::size_t from) const { return std::min(text_.find(c, from), text_.size()); }
-
   std::string_view text_;
   std::size_t start_ = 0;
-  std::size_t carriageReturn_;
-  std::size_t lineFeed_;
 };
 
 // A value ends at its first NUL, as Windows' own reading of such files has it.

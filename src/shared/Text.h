@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -32,6 +33,15 @@ std::string EscapeAmpersands(std::string_view text);
 // leave an attribute value.
 void AppendEscapedMarkup(std::string& out, std::string_view text);
 std::string EscapeMarkup(std::string_view text);
+
+// The room WriteEscapedAscii needs for a text of `size` bytes: each byte may
+// become an entity of up to six, and 16 bytes are written at a time.
+constexpr std::size_t EscapedAsciiRoom(std::size_t size) { return 6 * size + 16; }
+// Writes `text` at `to` as AppendEscapedMarkup appends it, and returns the
+// end of what it wrote: nullptr when the text is not all ASCII, which
+// leaves the bytes written so far undefined. `to` has
+// EscapedAsciiRoom(text.size()) bytes of room.
+char* WriteEscapedAscii(char* to, std::string_view text);
 
 // ASCII letters folded to lower case; every other byte unchanged.
 constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

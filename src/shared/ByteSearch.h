@@ -1,0 +1,69 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace linkmere {
+
+namespace byte_search {
+
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// Where the first marked byte of the 16 lies (16: none), the first in
+// memory lowest whatever the processor's byte order.
+inline std::size_t FirstMarked(Bytes16 marked) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &marked, sizeof halves);
+  const auto firstByte = [](std::uint64_t half) {
+    const int bits =
+        std::endian::native == std::endian::little ? std::countr_zero(half) : std::countl_zero(half);
+    return static_cast<std::size_t>(bits) / 8;
+  };
+  if (halves[0] != 0) return firstByte(halves[0]);
+  if (halves[1] != 0) return 8 + firstByte(halves[1]);
+  return 16;
+}
+
+template <unsigned char... Wanted>
+std::size_t FirstWantedIn16(const unsigned char* at) {
+  Bytes16 bytes;
+  std::memcpy(&bytes, at, sizeof bytes);
+  return FirstMarked(((bytes == Wanted) | ...));
+}
+
+// The first of the 16 bytes that has a markup entity or is no ASCII.
+inline std::size_t FirstMarkupOrNonAsciiIn16(const unsigned char* at) {
+  Bytes16 bytes;
+  std::memcpy(&bytes, at, sizeof bytes);
+  return FirstMarked((bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"') | (bytes >= 0x80));
+}
+
+}  // namespace byte_search
+
+// Where the first of the `Wanted` bytes lies in `text` from `from` on; the
+// end of the text when there is none. The page and the shortcut files are
+// made of many short texts whose few bytes of interest lie far apart: the
+// text is compared 16 bytes at a time (a vector instruction where the
+// processor has them), read straight from it while 16 remain; a shorter
+// tail is copied and padded with zero bytes, which are never wanted.
+template <char... Wanted>
+std::size_t FindFirstOf(std::string_view text, std::size_t from) {
+  static_assert(((Wanted != '\0') && ...), "the tail is padded with zero bytes");
+  const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t at = from;
+  for (; at + 16 <= text.size(); at += 16) {
+    const std::size_t found = byte_search::FirstWantedIn16<static_cast<unsigned char>(Wanted)...>(data + at);
+    if (found != 16) return at + found;
+  }
+  if (at >= text.size()) return text.size();
+  unsigned char tail[16] = {};
+  std::memcpy(tail, data + at, text.size() - at);
+  return std::min(text.size(),
+                  at + byte_search::FirstWantedIn16<static_cast<unsigned char>(Wanted)...>(tail));
+}
+
+}  // namespace linkmere
