@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <typeinfo>
 
 #include "platform/native/FileNames.h"
 #include "platform/native/NativeFiles.h"
@@ -65,7 +67,7 @@ constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 constexpr int FileFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 
 // A folder opened by NativeFiles, held by its descriptor.
-class DescriptorFolder : public OpenedFolder {
+class DescriptorFolder final : public OpenedFolder {
  public:
   explicit DescriptorFolder(const std::string& path) : OpenedFolder(path), folder_(path) { Require(); }
   DescriptorFolder(const DescriptorFolder& parent, std::string_view name)
@@ -82,6 +84,13 @@ class DescriptorFolder : public OpenedFolder {
 
   OpenFolder folder_;
 };
+
+// The folder as NativeFiles opened it; none for a folder opened otherwise.
+// Compared by its exact type, as files are read one after another through it
+// (a cast that searches the class tree costs as much as a fifth of a read).
+const DescriptorFolder* HeldFolder(const OpenedFolder& folder) {
+  return typeid(folder) == typeid(DescriptorFolder) ? static_cast<const DescriptorFolder*>(&folder) : nullptr;
+}
 
 // A folder open for reading its entries, closed again on every path.
 class FolderForListing {
@@ -248,7 +257,7 @@ std::unique_ptr<OpenedFolder> NativeFiles::OpenFolder(const std::string& folder)
 }
 
 std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& parent, std::string_view name) {
-  const auto* held = dynamic_cast<const DescriptorFolder*>(&parent);
+  const DescriptorFolder* held = HeldFolder(parent);
   if (held == nullptr) return Files::OpenSubfolder(parent, name);
   return std::make_unique<DescriptorFolder>(*held, name);
 }
@@ -273,29 +282,30 @@ std::size_t NativeFiles::FoldersToHoldOpen() const {
 
 // The folder is opened afresh for each listing, so that each reads it from its start.
 FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
-  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  const DescriptorFolder* held = HeldFolder(folder);
   if (held == nullptr) return Files::ListOpenedFolder(folder);
   return ListingOf(FolderForListing(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()),
                    folder.Path());
 }
 
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
-  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  const DescriptorFolder* held = HeldFolder(folder);
   if (held == nullptr) return Files::ReadFileStartIn(folder, name, limit);
   FileStart start;
   ReadFileStartInto(folder, name, limit, start);
   return start;
 }
 
-// The name is made a C string in a buffer the thread keeps.
+// The name is made a C string on the stack: no name the system takes is longer.
 void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
                                     FileStart& start) {
-  const auto* held = dynamic_cast<const DescriptorFolder*>(&folder);
+  const DescriptorFolder* held = HeldFolder(folder);
   if (held == nullptr) return Files::ReadFileStartInto(folder, name, limit, start);
-  thread_local std::string file;
-  file.assign(name);
-  ReadStart(FileForReading(::openat(held->Descriptor(), file.c_str(), FileFlags), &folder.Path(), name),
-            limit, start);
+  char file[NAME_MAX + 1];
+  if (name.size() > NAME_MAX) ThrowSystemError(ENAMETOOLONG, JoinPath(folder.Path(), name));
+  *std::copy(name.begin(), name.end(), file) = '\0';
+  ReadStart(FileForReading(::openat(held->Descriptor(), file, FileFlags), &folder.Path(), name), limit,
+            start);
 }
 
 FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
