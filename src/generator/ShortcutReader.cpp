@@ -17,10 +17,11 @@ namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// The line's first character other than a space; a space when there is none.
-char FirstNonSpace(std::string_view line) {
-  const auto first = std::find_if(line.begin(), line.end(), [](char c) { return c != ' '; });
-  return first == line.end() ? ' ' : *first;
+// The line from its first character other than a space on.
+std::string_view FromFirstNonSpace(std::string_view line) {
+  std::size_t first = 0;
+  while (first < line.size() && line[first] == ' ') ++first;
+  return line.substr(first);
 }
 
 // The lines of a text, each ended by a carriage return, a line feed, or the
@@ -59,20 +60,27 @@ class Lines {
 // A value ends at its first NUL, as Windows' own reading of such files has it.
 std::string_view UpToNul(std::string_view value) { return value.substr(0, value.find('\0')); }
 
-// "[name]", spaces around it allowed; false when the line is no section header.
-bool IsSectionHeader(std::string_view line, std::string_view& name) {
-  const std::string_view trimmed = TrimmedSpaces(line);
-  if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') return false;
-  name = trimmed.substr(1, trimmed.size() - 2);
+// "[name]", spaces after it allowed; false when the line, from its first
+// character other than a space, is no section header.
+bool IsSectionHeader(std::string_view content, std::string_view& name) {
+  std::size_t end = content.size();
+  while (end > 0 && content[end - 1] == ' ') --end;
+  if (end < 2 || content.front() != '[' || content[end - 1] != ']') return false;
+  name = content.substr(1, end - 2);
   return true;
 }
 
-// The value of a line whose key is URL; false for any other line.
-bool IsUrlLine(std::string_view line, std::string_view& value) {
-  const auto equals = line.find('=');
-  if (equals == std::string_view::npos) return false;
-  if (!EqualsIgnoringAsciiCase(TrimmedSpaces(line.substr(0, equals)), "url")) return false;
-  value = TrimmedSpaces(UpToNul(line.substr(equals + 1)));
+// The value of a line whose key (the text before its first "=", spaces
+// trimmed) is URL; false for any other line. Looked at from the line's
+// first character other than a space.
+bool IsUrlLine(std::string_view content, std::string_view& value) {
+  if (content.size() < 4 || ToLowerAscii(content[0]) != 'u' || ToLowerAscii(content[1]) != 'r' ||
+      ToLowerAscii(content[2]) != 'l')
+    return false;
+  std::size_t equals = 3;
+  while (equals < content.size() && content[equals] == ' ') ++equals;
+  if (equals == content.size() || content[equals] != '=') return false;
+  value = TrimmedSpaces(UpToNul(content.substr(equals + 1)));
   return true;
 }
 
@@ -101,13 +109,13 @@ UrlLines FindUrlLines(std::string_view text) {
   for (std::string_view line; !found.foundWide && lines.Next(line);) {
     // Only a section header or a URL line matters, and their first letter
     // tells them from the many other lines at once.
-    const char lead = FirstNonSpace(line);
+    const std::string_view content = FromFirstNonSpace(line);
     std::string_view section;
     std::string_view value;
-    if (lead == '[') {
-      if (IsSectionHeader(line, section))
+    if (content.starts_with('[')) {
+      if (IsSectionHeader(content, section))
         inWideSection = EqualsIgnoringAsciiCase(section, "internetshortcut.w");
-    } else if (ToLowerAscii(lead) == 'u' && IsUrlLine(line, value)) {
+    } else if (IsUrlLine(content, value)) {
       if (!foundPlain) found.plain = value;
       foundPlain = true;
       if (inWideSection) found.wide = value;

@@ -16,12 +16,6 @@ std::string Concatenated(std::initializer_list<std::string_view> pieces) {
   return text;
 }
 
-std::string_view TrimmedSpaces(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string TrimSpaces(std::string_view text) { return std::string(TrimmedSpaces(text)); }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
@@ -111,12 +105,6 @@ std::string ToLowerAscii(std::string_view text) {
   std::string result(text);
   for (char& c : result) c = ToLowerAscii(c);
   return result;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase) {
-  return text.size() == lowerCase.size() &&
-         std::equal(text.begin(), text.end(), lowerCase.begin(),
-                    [](char c, char lower) { return ToLowerAscii(c) == lower; });
 }
 
 void AppendPercentEscaped(std::string& out, char byte) {

@@ -19,7 +19,13 @@ extern const bool PathsIgnoreCase;
 std::string Concatenated(std::initializer_list<std::string_view> pieces);
 
 // Removes the space character, and nothing else, from both ends.
-std::string_view TrimmedSpaces(std::string_view text);
+constexpr std::string_view TrimmedSpaces(std::string_view text) {
+  std::size_t start = 0;
+  std::size_t end = text.size();
+  while (start < end && text[start] == ' ') ++start;
+  while (end > start && text[end - 1] == ' ') --end;
+  return text.substr(start, end - start);
+}
 std::string TrimSpaces(std::string_view text);
 
 // Every occurrence of `from` replaced by `to`.
@@ -48,7 +54,13 @@ constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<
 std::string ToLowerAscii(std::string_view text);
 
 // Whether `text` is `lowerCase` with any of its ASCII letters in either case.
-bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase);
+constexpr bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase) {
+  if (text.size() != lowerCase.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (ToLowerAscii(text[i]) != lowerCase[i]) return false;
+  }
+  return true;
+}
 
 // 0 to 15 as "0" to "9" and "A" to "F".
 constexpr char UpperHexDigit(unsigned value) { return "0123456789ABCDEF"[value & 0x0Fu]; }

@@ -19,7 +19,10 @@ TEST(ByteSearch, FindsTheFirstWantedByteFromWhereItStarts) {
     EXPECT_EQ((FindFirstOf<'\r', '\n'>(text, at + 1)), text.size()) << at;
   }
   EXPECT_EQ((FindFirstOf<'\r', '\n'>("a\n\rb", 0)), 1u);
-  EXPECT_EQ((FindFirstOf<'\r', '\n'>(std::string_view("\0\0", 2), 0)), 2u);  // the padding is never found
+  // A short tail is padded, never with a byte wanted.
+  EXPECT_EQ((FindFirstOf<'\r', '\n'>(std::string_view("\0\0", 2), 0)), 2u);
+  EXPECT_EQ((FindFirstOf<'\0', '\1'>("ab", 0)), 2u);
+  EXPECT_EQ((FindFirstOf<'\0', '\n'>(std::string_view("ab\0", 3), 0)), 2u);
   EXPECT_EQ((FindFirstOf<'\r', '\n'>("", 0)), 0u);
 }
 
