@@ -119,7 +119,7 @@ void PageWriter::EndSubfolder(bool yieldedLinks) {
 }
 
 void PageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
-  if (!AddAsciiLink(name, address)) AddLinkByParts(name, address);
+  if (!AddLinkAsItIs(name, address)) AddLinkByParts(name, address);
 }
 
 namespace {
@@ -129,38 +129,41 @@ char* Put(char* at, std::string_view text) {
   return at + text.size();
 }
 
+// `text` escaped at `to` when the page holds it as it is; nullptr otherwise.
+// Most text is ASCII, which says so in the same pass.
+char* PutHeldAsItIs(char* to, std::string_view text) {
+  if (char* const end = WriteEscapedAscii(to, text)) return end;
+  return PageHoldsAsItIs(text) ? WriteEscapedMarkup(to, text) : nullptr;
+}
+
 }  // namespace
 
-// Most links are ASCII throughout, and a page holds many: such a link is
-// written straight into room made for the longest it could be, and what is
-// left of the room is given back. False, with nothing written, for any other.
-bool PageWriter::AddAsciiLink(std::string_view name, std::string_view address) {
-  const std::size_t start = body_.size();
+// Most links are held as they are, and a page holds many: such a link is
+// written whole into room kept for the longest it could be, and appended in
+// one piece. False, with nothing written, for any other.
+bool PageWriter::AddLinkAsItIs(std::string_view name, std::string_view address) {
   const std::size_t depth = OpenItemCount() + 1;
   constexpr std::size_t LinkMarkupLength = 32;  // the tags, quotes and separator, and a little more
-  body_.resize(start + depth + LinkMarkupLength + targetAttribute_.size() + EscapedAsciiRoom(name.size()) +
-               2 * EscapedAsciiRoom(address.size()));
-  const auto giveBack = [&] {
-    body_.resize(start);
-    return false;
-  };
-  char* at = Put(std::fill_n(body_.data() + start, depth, ' '), "<LI>");
+  const std::size_t room = depth + LinkMarkupLength + targetAttribute_.size() +
+                           EscapedMarkupRoom(name.size()) + 2 * EscapedMarkupRoom(address.size());
+  if (line_.size() < room) line_.resize(room);
+  char* at = Put(std::fill_n(line_.data(), depth, ' '), "<LI>");
   if (showUrls_) {
-    if ((at = WriteEscapedAscii(at, name)) == nullptr) return giveBack();
+    if ((at = PutHeldAsItIs(at, name)) == nullptr) return false;
     at = Put(at, " - ");
   }
   at = Put(at, "<A HREF=\"");
   const char* const escapedAddress = at;
-  if ((at = WriteEscapedAscii(at, address)) == nullptr) return giveBack();
+  if ((at = PutHeldAsItIs(at, address)) == nullptr) return false;
   const std::string_view shownAddress(escapedAddress, static_cast<std::size_t>(at - escapedAddress));
   at = Put(Put(Put(at, "\""), targetAttribute_), ">");
   if (showUrls_) {
     at = Put(at, shownAddress);
-  } else if ((at = WriteEscapedAscii(at, name)) == nullptr) {
-    return giveBack();
+  } else if ((at = PutHeldAsItIs(at, name)) == nullptr) {
+    return false;
   }
   at = Put(at, "</A></LI>\r\n");
-  body_.resize(static_cast<std::size_t>(at - body_.data()));
+  body_.append(line_.data(), at);
   return true;
 }
 

@@ -12,11 +12,13 @@ namespace linkmere {
 namespace byte_search {
 
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
+// What comparing 16 bytes gives: all ones where true.
+using Marks16 = signed char __attribute__((vector_size(16)));
 
 // Where the first marked byte of the 16 lies (16: none), the first in
 // memory lowest whatever the processor's byte order. Where the processor
 // gathers the marks in one instruction, that is used.
-inline std::size_t FirstMarked(Bytes16 marked) {
+inline std::size_t FirstMarked(Marks16 marked) {
 #if defined(__SSE2__)
   using Chars16 = char __attribute__((vector_size(16)));
   const auto mask = static_cast<unsigned>(__builtin_ia32_pmovmskb128(reinterpret_cast<Chars16>(marked)));
@@ -43,42 +45,62 @@ constexpr unsigned char PaddingByte() {
   return padding;
 }
 
-template <unsigned char... Wanted>
-std::size_t FirstWantedIn16(const unsigned char* at) {
+inline Bytes16 Load16(const unsigned char* at) {
   Bytes16 bytes;
   std::memcpy(&bytes, at, sizeof bytes);
-  return FirstMarked(((bytes == Wanted) | ...));
+  return bytes;
 }
 
-// The first of the 16 bytes that has a markup entity or is no ASCII.
-inline std::size_t FirstMarkupOrNonAsciiIn16(const unsigned char* at) {
-  Bytes16 bytes;
-  std::memcpy(&bytes, at, sizeof bytes);
-  return FirstMarked((bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"') | (bytes >= 0x80));
+// The 16 bytes' marks, by `mark`.
+template <typename Mark>
+std::size_t FirstMarkedIn16(const unsigned char* at, Mark mark) {
+  return FirstMarked(mark(Load16(at)));
+}
+
+// Where the first byte that `mark` marks lies in `text` from `from` on; the
+// end of the text when there is none. The text is compared 16 bytes at a
+// time (a vector instruction where the processor has them), read straight
+// from it while 16 remain; a shorter tail is copied and padded with
+// `padding`, which `mark` never marks.
+template <typename Mark>
+std::size_t FindFirstMarked(std::string_view text, std::size_t from, Mark mark, unsigned char padding) {
+  const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t at = from;
+  for (; at + 16 <= text.size(); at += 16) {
+    const std::size_t found = FirstMarkedIn16(data + at, mark);
+    if (found != 16) return at + found;
+  }
+  if (at >= text.size()) return text.size();
+  unsigned char tail[16];
+  std::memset(tail, padding, sizeof tail);
+  std::memcpy(tail, data + at, text.size() - at);
+  return std::min(text.size(), at + FirstMarkedIn16(tail, mark));
+}
+
+// The bytes that have a markup entity, and those that are no ASCII.
+inline Marks16 MarkupOrNonAscii(Bytes16 bytes) {
+  return (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"') | (bytes >= 0x80);
 }
 
 }  // namespace byte_search
 
 // Where the first of the `Wanted` bytes lies in `text` from `from` on; the
 // end of the text when there is none. The page and the shortcut files are
-// made of many short texts whose few bytes of interest lie far apart: the
-// text is compared 16 bytes at a time (a vector instruction where the
-// processor has them), read straight from it while 16 remain; a shorter
-// tail is copied and padded with a byte that is not wanted.
+// made of many short texts whose few bytes of interest lie far apart, and
+// the search goes 16 bytes at a time.
 template <char... Wanted>
 std::size_t FindFirstOf(std::string_view text, std::size_t from) {
-  const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
-  std::size_t at = from;
-  for (; at + 16 <= text.size(); at += 16) {
-    const std::size_t found = byte_search::FirstWantedIn16<static_cast<unsigned char>(Wanted)...>(data + at);
-    if (found != 16) return at + found;
-  }
-  if (at >= text.size()) return text.size();
-  unsigned char tail[16];
-  std::memset(tail, byte_search::PaddingByte<static_cast<unsigned char>(Wanted)...>(), sizeof tail);
-  std::memcpy(tail, data + at, text.size() - at);
-  return std::min(text.size(),
-                  at + byte_search::FirstWantedIn16<static_cast<unsigned char>(Wanted)...>(tail));
+  return byte_search::FindFirstMarked(
+      text, from,
+      [](byte_search::Bytes16 bytes) { return ((bytes == static_cast<unsigned char>(Wanted)) | ...); },
+      byte_search::PaddingByte<static_cast<unsigned char>(Wanted)...>());
+}
+
+// Where the first byte that is no ASCII lies in `text` from `from` on; the end of the text when there is
+// none.
+inline std::size_t FindFirstNonAscii(std::string_view text, std::size_t from) {
+  return byte_search::FindFirstMarked(
+      text, from, [](byte_search::Bytes16 bytes) { return bytes >= 0x80; }, 0);
 }
 
 }  // namespace linkmere

@@ -63,9 +63,13 @@ void AppendEscapedMarkup(std::string& out, std::string_view text) {
   }
 }
 
+namespace {
+
 // Each 16 bytes are copied whole, and the copy goes on from the first byte
 // that needs a look: most texts are copied in a few moves and no call.
-char* WriteEscapedAscii(char* to, std::string_view text) {
+// `AsciiOnly`: nullptr at the first byte that is no ASCII.
+template <bool AsciiOnly>
+char* WriteEscaped(char* to, std::string_view text) {
   const char* from = text.data();
   const char* const end = from + text.size();
   while (from != end) {
@@ -77,7 +81,11 @@ char* WriteEscapedAscii(char* to, std::string_view text) {
       std::memcpy(chunk, from, length);
     }
     std::memcpy(to, chunk, 16);
-    const std::size_t special = byte_search::FirstMarkupOrNonAsciiIn16(chunk);
+    const auto marks = [](byte_search::Bytes16 bytes) -> byte_search::Marks16 {
+      if constexpr (AsciiOnly) return byte_search::MarkupOrNonAscii(bytes);
+      return (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"');
+    };
+    const std::size_t special = byte_search::FirstMarkedIn16(chunk, marks);
     if (special >= length) {
       from += length;
       to += length;
@@ -86,13 +94,19 @@ char* WriteEscapedAscii(char* to, std::string_view text) {
     from += special;
     to += special;
     const std::string_view entity = MarkupEntity(*from);
-    if (entity.empty()) return nullptr;  // not ASCII
+    if (entity.empty()) return nullptr;  // no ASCII
     std::memcpy(to, entity.data(), entity.size());
     to += entity.size();
     ++from;
   }
   return to;
 }
+
+}  // namespace
+
+char* WriteEscapedMarkup(char* to, std::string_view text) { return WriteEscaped<false>(to, text); }
+
+char* WriteEscapedAscii(char* to, std::string_view text) { return WriteEscaped<true>(to, text); }
 
 std::string EscapeMarkup(std::string_view text) {
   std::string result;

@@ -40,13 +40,14 @@ std::string EscapeAmpersands(std::string_view text);
 void AppendEscapedMarkup(std::string& out, std::string_view text);
 std::string EscapeMarkup(std::string_view text);
 
-// The room WriteEscapedAscii needs for a text of `size` bytes: each byte may
-// become an entity of up to six, and 16 bytes are written at a time.
-constexpr std::size_t EscapedAsciiRoom(std::size_t size) { return 6 * size + 16; }
+// The room WriteEscapedMarkup needs for a text of `size` bytes: each byte
+// may become an entity of up to six, and 16 bytes are written at a time.
+constexpr std::size_t EscapedMarkupRoom(std::size_t size) { return 6 * size + 16; }
 // Writes `text` at `to` as AppendEscapedMarkup appends it, and returns the
-// end of what it wrote: nullptr when the text is not all ASCII, which
-// leaves the bytes written so far undefined. `to` has
-// EscapedAsciiRoom(text.size()) bytes of room.
+// end of what it wrote. `to` has EscapedMarkupRoom(text.size()) bytes of room.
+char* WriteEscapedMarkup(char* to, std::string_view text);
+// The same for a text that is all ASCII; nullptr for any other, which
+// leaves the bytes written so far undefined.
 char* WriteEscapedAscii(char* to, std::string_view text);
 
 // ASCII letters folded to lower case; every other byte unchanged.
