@@ -149,9 +149,25 @@ void FindShortcutAddress(Files& files, std::string_view contents, std::string& a
   address.assign(lines.plain);
 }
 
+namespace {
+
+constexpr std::size_t LongestKnownScheme() {
+  std::size_t longest = 0;
+  for (const LinkTypeRow& row : LinkTypeRows) {
+    for (const std::string_view scheme : row.schemes) longest = std::max(longest, scheme.size());
+  }
+  return longest;
+}
+
+}  // namespace
+
+// A colon further in than the longest known scheme cannot end one of them:
+// only the start of the address is looked at.
 LinkType ClassifyAddress(std::string_view address) {
-  const auto colon = address.find(':');
-  if (colon != std::string_view::npos) {
+  const std::size_t bound = std::min(address.size(), LongestKnownScheme() + 1);
+  std::size_t colon = 0;
+  while (colon < bound && address[colon] != ':') ++colon;
+  if (colon < bound) {
     const std::string_view scheme = address.substr(0, colon);
     for (const LinkTypeRow& row : LinkTypeRows) {
       for (const std::string_view known : row.schemes) {
