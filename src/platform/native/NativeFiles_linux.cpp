@@ -161,18 +161,24 @@ struct FileForReading {
   const int descriptor;
 };
 
+// One read from `offset` on, of at most `size` bytes; how many came.
+// Reading at a position fails at once for what has none (a FIFO, a socket).
+std::size_t ReadOnceAt(const FileForReading& file, char* buffer, std::size_t size, std::size_t offset) {
+  while (true) {
+    const ssize_t got = ::pread(file.descriptor, buffer, size, static_cast<off_t>(offset));
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) file.Fail(errno);
+  }
+}
+
 // Reads from `offset` on until `size` bytes are in `buffer` or the file
-// ends, and tells how many came. Reading at a position fails at once for
-// what has none (a FIFO, a socket).
+// ends, and tells how many came.
 std::size_t ReadAt(const FileForReading& file, char* buffer, std::size_t size, std::size_t offset) {
   std::size_t filled = 0;
   while (filled < size) {
-    const ssize_t got =
-        ::pread(file.descriptor, buffer + filled, size - filled, static_cast<off_t>(offset + filled));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) file.Fail(errno);
+    const std::size_t got = ReadOnceAt(file, buffer + filled, size - filled, offset + filled);
     if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
+    filled += got;
   }
   return filled;
 }
@@ -328,10 +334,11 @@ void ReadStart(const FileForReading& file, std::size_t limit, FileStart& start) 
   // One byte past the limit is read to tell whether the file goes on.
   const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
   std::string& contents = start.bytes;
-  // Shortcuts are small: most are read whole into this buffer, and the read
-  // after that finds the end; the system is not asked about the file first.
+  // Shortcuts are small: most are read whole into this buffer by one read,
+  // as a regular file gives fewer bytes than asked only where it ends; the
+  // system is not asked about the file first, nor read again to find its end.
   char buffer[4096];
-  const std::size_t bufferFilled = ReadAt(file, buffer, std::min(sizeof buffer, wanted), 0);
+  const std::size_t bufferFilled = ReadOnceAt(file, buffer, std::min(sizeof buffer, wanted), 0);
   contents.assign(buffer, bufferFilled);
   if (bufferFilled == sizeof buffer) ReadOn(file, wanted, contents);
   start.cut = contents.size() > limit;
