@@ -19,6 +19,10 @@ std::string PageText(std::string_view text);
 // "<", ">" and the double quote as entities, so that it never becomes markup.
 void AppendPageName(std::string& out, std::string_view name);
 
+// Whether the page holds `text` byte for byte (escaped as a name): text
+// that is ASCII, and by the page's rule any other that passes as it is.
+bool PageHoldsAsItIs(std::string_view text);
+
 // An address, as an attribute value or shown as text: escaped as a name, but
 // bytes the page cannot hold are percent-encoded, which keeps them.
 void AppendPageAddress(std::string& out, std::string_view address);

@@ -63,6 +63,8 @@ void AppendPageName(std::string& out, std::string_view name) {
       [&](std::string_view) { out += Utf8ReplacementCharacter; });
 }
 
+bool PageHoldsAsItIs(std::string_view text) { return IsUtf8(text); }
+
 void AppendPageAddress(std::string& out, std::string_view address) {
   if (IsAscii(address)) return AppendEscapedMarkup(out, address);
   ForEachUtf8Run(

@@ -1,5 +1,8 @@
 #include "generator/PageWriter.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "generator/PageText.h"
 #include "shared/AppIdentity.h"
 #include "shared/MomentText.h"
@@ -116,6 +119,55 @@ void PageWriter::EndSubfolder(bool yieldedLinks) {
 }
 
 void PageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
+  if (!AddLinkAsItIs(name, address)) AddLinkByParts(name, address);
+}
+
+namespace {
+
+char* Put(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+// `text` escaped at `to` when the page holds it as it is; nullptr otherwise.
+// Most text is ASCII, which says so in the same pass.
+char* PutHeldAsItIs(char* to, std::string_view text) {
+  if (char* const end = WriteEscapedAscii(to, text)) return end;
+  return PageHoldsAsItIs(text) ? WriteEscapedMarkup(to, text) : nullptr;
+}
+
+}  // namespace
+
+// Most links are held as they are, and a page holds many: such a link is
+// written whole into room kept for the longest it could be, and appended in
+// one piece. False, with nothing written, for any other.
+bool PageWriter::AddLinkAsItIs(std::string_view name, std::string_view address) {
+  const std::size_t depth = OpenItemCount() + 1;
+  constexpr std::size_t LinkMarkupLength = 32;  // the tags, quotes and separator, and a little more
+  const std::size_t room = depth + LinkMarkupLength + targetAttribute_.size() +
+                           EscapedMarkupRoom(name.size()) + 2 * EscapedMarkupRoom(address.size());
+  if (line_.size() < room) line_.resize(room);
+  char* at = Put(std::fill_n(line_.data(), depth, ' '), "<LI>");
+  if (showUrls_) {
+    if ((at = PutHeldAsItIs(at, name)) == nullptr) return false;
+    at = Put(at, " - ");
+  }
+  at = Put(at, "<A HREF=\"");
+  const char* const escapedAddress = at;
+  if ((at = PutHeldAsItIs(at, address)) == nullptr) return false;
+  const std::string_view shownAddress(escapedAddress, static_cast<std::size_t>(at - escapedAddress));
+  at = Put(Put(Put(at, "\""), targetAttribute_), ">");
+  if (showUrls_) {
+    at = Put(at, shownAddress);
+  } else if ((at = PutHeldAsItIs(at, name)) == nullptr) {
+    return false;
+  }
+  at = Put(at, "</A></LI>\r\n");
+  body_.append(line_.data(), at);
+  return true;
+}
+
+void PageWriter::AddLinkByParts(std::string_view name, std::string_view address) {
   AppendIndent(OpenItemCount() + 1);
   body_ += "<LI>";
   if (showUrls_) {

@@ -44,11 +44,14 @@ class PageWriter : public BufferedWriter {
   const std::string& Body() const { return body_; }
 
  private:
+  bool AddLinkAsItIs(std::string_view name, std::string_view address);
+  void AddLinkByParts(std::string_view name, std::string_view address);
   void AppendIndent(std::size_t depth);
 
   const bool showUrls_;
   const std::string targetAttribute_;
   std::size_t sectionStart_ = 0;
+  std::string line_;  // room for one link's line, kept from one to the next
 };
 
 }  // namespace linkmere

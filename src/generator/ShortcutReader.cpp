@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "generator/DecodedAddress.h"
+#include "shared/ByteSearch.h"
 #include "shared/ErrorDescription.h"
 #include "shared/Text.h"
 #include "shared/Utf16.h"
@@ -16,36 +17,32 @@ namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// The line's first character other than a space; a space when there is none.
-char FirstNonSpace(std::string_view line) {
-  const auto first = std::find_if(line.begin(), line.end(), [](char c) { return c != ' '; });
-  return first == line.end() ? ' ' : *first;
+// The line from its first character other than a space on.
+std::string_view FromFirstNonSpace(std::string_view line) {
+  std::size_t first = 0;
+  while (first < line.size() && line[first] == ' ') ++first;
+  return line.substr(first);
 }
 
 // The lines of a text, each ended by a carriage return, a line feed, or the
-// two together. Each kind of line end is looked for (a fast search) only
-// once the lines have passed the one found last, so that every byte is
-// searched once.
+// two together.
 class Lines {
  public:
-  explicit Lines(std::string_view text)
-      : text_(text), carriageReturn_(Find('\r', 0)), lineFeed_(Find('\n', 0)) {}
+  explicit Lines(std::string_view text) : text_(text) {}
 
   // The next line; false after the last one.
   bool Next(std::string_view& line) {
     if (start_ >= text_.size()) return false;
-    if (carriageReturn_ < start_) carriageReturn_ = Find('\r', start_);
-    if (lineFeed_ < start_) lineFeed_ = Find('\n', start_);
-    const std::size_t end = std::min(carriageReturn_, lineFeed_);
+    const std::size_t end = FindFirstOf<'\r', '\n'>(text_, start_);
     line = text_.substr(start_, end - start_);
     start_ = end + 1;
-    if (end == carriageReturn_ && start_ == lineFeed_) ++start_;
+    if (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n') ++start_;
     return true;
   }
 
   // Goes on with the line that holds the next `c`; the lines before it are skipped.
   void SkipToLineWith(char c) {
-    const std::size_t found = Find(c, start_);
+    const std::size_t found = std::min(text_.find(c, start_), text_.size());
     if (found == text_.size()) {
       start_ = found;
       return;
@@ -56,32 +53,34 @@ class Lines {
   }
 
  private:
-  // Where the first `c` from `from` on is, or the end of the text.
-  std::size_t Find(char c, std::size_t from) const { return std::min(text_.find(c, from), text_.size()); }
-
   std::string_view text_;
   std::size_t start_ = 0;
-  std::size_t carriageReturn_;
-  std::size_t lineFeed_;
 };
 
 // A value ends at its first NUL, as Windows' own reading of such files has it.
 std::string_view UpToNul(std::string_view value) { return value.substr(0, value.find('\0')); }
 
-// "[name]", spaces around it allowed; false when the line is no section header.
-bool IsSectionHeader(std::string_view line, std::string_view& name) {
-  const std::string_view trimmed = TrimmedSpaces(line);
-  if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') return false;
-  name = trimmed.substr(1, trimmed.size() - 2);
+// "[name]", spaces after it allowed; false when the line, from its first
+// character other than a space, is no section header.
+bool IsSectionHeader(std::string_view content, std::string_view& name) {
+  std::size_t end = content.size();
+  while (end > 0 && content[end - 1] == ' ') --end;
+  if (end < 2 || content.front() != '[' || content[end - 1] != ']') return false;
+  name = content.substr(1, end - 2);
   return true;
 }
 
-// The value of a line whose key is URL; false for any other line.
-bool IsUrlLine(std::string_view line, std::string_view& value) {
-  const auto equals = line.find('=');
-  if (equals == std::string_view::npos) return false;
-  if (!EqualsIgnoringAsciiCase(TrimmedSpaces(line.substr(0, equals)), "url")) return false;
-  value = TrimmedSpaces(UpToNul(line.substr(equals + 1)));
+// The value of a line whose key (the text before its first "=", spaces
+// trimmed) is URL; false for any other line. Looked at from the line's
+// first character other than a space.
+bool IsUrlLine(std::string_view content, std::string_view& value) {
+  if (content.size() < 4 || ToLowerAscii(content[0]) != 'u' || ToLowerAscii(content[1]) != 'r' ||
+      ToLowerAscii(content[2]) != 'l')
+    return false;
+  std::size_t equals = 3;
+  while (equals < content.size() && content[equals] == ' ') ++equals;
+  if (equals == content.size() || content[equals] != '=') return false;
+  value = TrimmedSpaces(UpToNul(content.substr(equals + 1)));
   return true;
 }
 
@@ -110,13 +109,13 @@ UrlLines FindUrlLines(std::string_view text) {
   for (std::string_view line; !found.foundWide && lines.Next(line);) {
     // Only a section header or a URL line matters, and their first letter
     // tells them from the many other lines at once.
-    const char lead = FirstNonSpace(line);
+    const std::string_view content = FromFirstNonSpace(line);
     std::string_view section;
     std::string_view value;
-    if (lead == '[') {
-      if (IsSectionHeader(line, section))
+    if (content.starts_with('[')) {
+      if (IsSectionHeader(content, section))
         inWideSection = EqualsIgnoringAsciiCase(section, "internetshortcut.w");
-    } else if (ToLowerAscii(lead) == 'u' && IsUrlLine(line, value)) {
+    } else if (IsUrlLine(content, value)) {
       if (!foundPlain) found.plain = value;
       foundPlain = true;
       if (inWideSection) found.wide = value;
@@ -150,9 +149,25 @@ void FindShortcutAddress(Files& files, std::string_view contents, std::string& a
   address.assign(lines.plain);
 }
 
+namespace {
+
+constexpr std::size_t LongestKnownScheme() {
+  std::size_t longest = 0;
+  for (const LinkTypeRow& row : LinkTypeRows) {
+    for (const std::string_view scheme : row.schemes) longest = std::max(longest, scheme.size());
+  }
+  return longest;
+}
+
+}  // namespace
+
+// A colon further in than the longest known scheme cannot end one of them:
+// only the start of the address is looked at.
 LinkType ClassifyAddress(std::string_view address) {
-  const auto colon = address.find(':');
-  if (colon != std::string_view::npos) {
+  const std::size_t bound = std::min(address.size(), LongestKnownScheme() + 1);
+  std::size_t colon = 0;
+  while (colon < bound && address[colon] != ':') ++colon;
+  if (colon < bound) {
     const std::string_view scheme = address.substr(0, colon);
     for (const LinkTypeRow& row : LinkTypeRows) {
       for (const std::string_view known : row.schemes) {

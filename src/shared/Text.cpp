@@ -6,18 +6,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "shared/ByteSearch.h"
+
 namespace linkmere {
 
 std::string Concatenated(std::initializer_list<std::string_view> pieces) {
   std::string text;
   for (const std::string_view piece : pieces) text += piece;
   return text;
-}
-
-std::string_view TrimmedSpaces(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string TrimSpaces(std::string_view text) { return std::string(TrimmedSpaces(text)); }
@@ -53,56 +49,64 @@ constexpr std::array<std::string_view, 256> MarkupEntities = [] {
 
 std::string_view MarkupEntity(char c) { return MarkupEntities[static_cast<unsigned char>(c)]; }
 
-// Where the first byte with an entity lies among the 16 from `at` (16: none),
-// found by comparing all 16 at once (a vector instruction each where the
-// processor has them). The bytes are read as in memory, the first lowest.
-std::size_t FirstSpecialIn16(const unsigned char (&at)[16]) {
-  using Bytes = unsigned char __attribute__((vector_size(16)));
-  Bytes bytes;
-  std::memcpy(&bytes, at, sizeof bytes);
-  const auto found = (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"');
-  std::uint64_t halves[2];
-  std::memcpy(halves, &found, sizeof halves);
-  const auto firstByte = [](std::uint64_t half) {
-    const int bits =
-        std::endian::native == std::endian::little ? std::countr_zero(half) : std::countl_zero(half);
-    return static_cast<std::size_t>(bits) / 8;
-  };
-  if (halves[0] != 0) return firstByte(halves[0]);
-  if (halves[1] != 0) return 8 + firstByte(halves[1]);
-  return 16;
+}  // namespace
+
+// Appends the runs between special characters whole: the page is built from
+// many short texts, and most of them need no escaping at all.
+void AppendEscapedMarkup(std::string& out, std::string_view text) {
+  for (std::size_t runStart = 0;;) {
+    const std::size_t special = FindFirstOf<'&', '<', '>', '"'>(text, runStart);
+    out.append(text.data() + runStart, special - runStart);
+    if (special == text.size()) return;
+    out += MarkupEntity(text[special]);
+    runStart = special + 1;
+  }
+}
+
+namespace {
+
+// Each 16 bytes are copied whole, and the copy goes on from the first byte
+// that needs a look: most texts are copied in a few moves and no call.
+// `AsciiOnly`: nullptr at the first byte that is no ASCII.
+template <bool AsciiOnly>
+char* WriteEscaped(char* to, std::string_view text) {
+  const char* from = text.data();
+  const char* const end = from + text.size();
+  while (from != end) {
+    const std::size_t length = std::min<std::size_t>(16, static_cast<std::size_t>(end - from));
+    unsigned char chunk[16] = {};
+    if (length == 16) {
+      std::memcpy(chunk, from, 16);
+    } else {
+      std::memcpy(chunk, from, length);
+    }
+    std::memcpy(to, chunk, 16);
+    const auto marks = [](byte_search::Bytes16 bytes) -> byte_search::Marks16 {
+      if constexpr (AsciiOnly) return byte_search::MarkupOrNonAscii(bytes);
+      return (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"');
+    };
+    const std::size_t special = byte_search::FirstMarkedIn16(chunk, marks);
+    if (special >= length) {
+      from += length;
+      to += length;
+      continue;
+    }
+    from += special;
+    to += special;
+    const std::string_view entity = MarkupEntity(*from);
+    if (entity.empty()) return nullptr;  // no ASCII
+    std::memcpy(to, entity.data(), entity.size());
+    to += entity.size();
+    ++from;
+  }
+  return to;
 }
 
 }  // namespace
 
-// Appends the runs between special characters whole: the page is built from
-// many short texts, and most of them need no escaping at all. The text is
-// searched 16 bytes at a time, read straight from it while 16 remain; a
-// shorter tail is copied and padded with zero bytes, which have no entity.
-void AppendEscapedMarkup(std::string& out, std::string_view text) {
-  const char* runStart = text.data();
-  const char* at = runStart;
-  const char* const end = text.data() + text.size();
-  while (at != end) {
-    const std::size_t length = std::min<std::size_t>(16, static_cast<std::size_t>(end - at));
-    unsigned char chunk[16] = {};
-    if (length == 16) {
-      std::memcpy(chunk, at, 16);
-    } else {
-      std::memcpy(chunk, at, length);
-    }
-    const std::size_t special = FirstSpecialIn16(chunk);
-    if (special >= length) {
-      at += length;
-      continue;
-    }
-    at += special;
-    out.append(runStart, at);
-    out += MarkupEntity(*at);
-    runStart = ++at;
-  }
-  out.append(runStart, end);
-}
+char* WriteEscapedMarkup(char* to, std::string_view text) { return WriteEscaped<false>(to, text); }
+
+char* WriteEscapedAscii(char* to, std::string_view text) { return WriteEscaped<true>(to, text); }
 
 std::string EscapeMarkup(std::string_view text) {
   std::string result;
@@ -115,12 +119,6 @@ std::string ToLowerAscii(std::string_view text) {
   std::string result(text);
   for (char& c : result) c = ToLowerAscii(c);
   return result;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase) {
-  return text.size() == lowerCase.size() &&
-         std::equal(text.begin(), text.end(), lowerCase.begin(),
-                    [](char c, char lower) { return ToLowerAscii(c) == lower; });
 }
 
 void AppendPercentEscaped(std::string& out, char byte) {

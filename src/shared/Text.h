@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,7 +19,13 @@ extern const bool PathsIgnoreCase;
 std::string Concatenated(std::initializer_list<std::string_view> pieces);
 
 // Removes the space character, and nothing else, from both ends.
-std::string_view TrimmedSpaces(std::string_view text);
+constexpr std::string_view TrimmedSpaces(std::string_view text) {
+  std::size_t start = 0;
+  std::size_t end = text.size();
+  while (start < end && text[start] == ' ') ++start;
+  while (end > start && text[end - 1] == ' ') --end;
+  return text.substr(start, end - start);
+}
 std::string TrimSpaces(std::string_view text);
 
 // Every occurrence of `from` replaced by `to`.
@@ -33,12 +40,28 @@ std::string EscapeAmpersands(std::string_view text);
 void AppendEscapedMarkup(std::string& out, std::string_view text);
 std::string EscapeMarkup(std::string_view text);
 
+// The room WriteEscapedMarkup needs for a text of `size` bytes: each byte
+// may become an entity of up to six, and 16 bytes are written at a time.
+constexpr std::size_t EscapedMarkupRoom(std::size_t size) { return 6 * size + 16; }
+// Writes `text` at `to` as AppendEscapedMarkup appends it, and returns the
+// end of what it wrote. `to` has EscapedMarkupRoom(text.size()) bytes of room.
+char* WriteEscapedMarkup(char* to, std::string_view text);
+// The same for a text that is all ASCII; nullptr for any other, which
+// leaves the bytes written so far undefined.
+char* WriteEscapedAscii(char* to, std::string_view text);
+
 // ASCII letters folded to lower case; every other byte unchanged.
 constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string ToLowerAscii(std::string_view text);
 
 // Whether `text` is `lowerCase` with any of its ASCII letters in either case.
-bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase);
+constexpr bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase) {
+  if (text.size() != lowerCase.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (ToLowerAscii(text[i]) != lowerCase[i]) return false;
+  }
+  return true;
+}
 
 // 0 to 15 as "0" to "9" and "A" to "F".
 constexpr char UpperHexDigit(unsigned value) { return "0123456789ABCDEF"[value & 0x0Fu]; }

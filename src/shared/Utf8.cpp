@@ -1,5 +1,7 @@
 #include "shared/Utf8.h"
 
+#include "shared/ByteSearch.h"
+
 namespace linkmere {
 
 namespace {
@@ -45,11 +47,12 @@ Utf8Step NextUtf8Step(std::string_view text) {
   return {start->continuations + 1, character};
 }
 
+// Runs of ASCII are passed over 16 bytes at a time.
 bool IsUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const Utf8Step step = NextUtf8Step(text);
+  for (std::size_t at = FindFirstNonAscii(text, 0); at < text.size(); at = FindFirstNonAscii(text, at)) {
+    const Utf8Step step = NextUtf8Step(text.substr(at));
     if (!step.character) return false;
-    text.remove_prefix(step.length);
+    at += step.length;
   }
   return true;
 }

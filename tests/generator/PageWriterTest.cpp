@@ -116,6 +116,21 @@ TEST(PageWriter, EscapesEverythingFromOutside) {
                 std::string(SectionEnd));
 }
 
+// A link that is not ASCII throughout is written as any other, wherever
+// its first other byte lies, and nothing of a first try stays behind.
+TEST(PageWriter, WritesLinksBeyondAsciiInFull) {
+  PageWriter writer(PageOptions{});
+  writer.BeginFolderSection("Caf\xC3\xA9", Modified);
+  writer.AddLink("a&b", "http://e/caf\xC3\xA9?x&y", Modified);
+  writer.AddLink("caf\xC3\xA9 <b>", "http://e/", Modified);
+  writer.EndSection(true);
+  EXPECT_EQ(writer.Body(),
+            "<H3>Caf\xC3\xA9</H3>\r\n<P><UL>\r\n"
+            " <LI><A HREF=\"http://e/caf\xC3\xA9?x&amp;y\">a&amp;b</A></LI>\r\n"
+            " <LI><A HREF=\"http://e/\">caf\xC3\xA9 &lt;b&gt;</A></LI>\r\n" +
+                std::string(SectionEnd));
+}
+
 // The one golden page: the version is written out as the page shows it.
 TEST(PageWriter, FinishesTheWholeDocument) {
   PageWriter writer(PageOptions{});

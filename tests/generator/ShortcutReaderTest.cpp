@@ -184,6 +184,7 @@ TEST(ClassifyAddress, ByTheTextBeforeTheFirstColon) {
       {"news:comp.lang", LinkType::Others}, {"no colon at all", LinkType::Others},
       {":http", LinkType::Others},          {"httpx://a/", LinkType::Others},
       {"www.a.com/x:y", LinkType::Others},  {" http://a/", LinkType::Others},
+      {"httpsx://a/", LinkType::Others},    {"https", LinkType::Others},
   };
   for (const auto& c : cases) EXPECT_EQ(ClassifyAddress(c.address), c.type) << c.address;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
 #include "support/TempFolder.h"
@@ -45,6 +48,34 @@ TEST(Text, EscapesMarkupAndAmpersands) {
     EXPECT_EQ(EscapeMarkup(text), expected) << at;
   }
   EXPECT_EQ(EscapeAmpersands("R&D <b>"), "R&amp;D <b>");
+}
+
+// What a writer of escaped text wrote, or nothing when it refused the text.
+std::optional<std::string> Written(char* (*write)(char*, std::string_view), std::string_view text) {
+  std::string room(EscapedMarkupRoom(text.size()), '?');
+  const char* const end = write(room.data(), text);
+  if (end == nullptr) return std::nullopt;
+  return std::string(room.c_str(), end);
+}
+
+// Both write what AppendEscapedMarkup appends; only the ASCII one refuses.
+TEST(Text, WritesEscapedTextAsItAppends) {
+  const std::string plain(37, 'x');
+  for (std::size_t at = 0; at < plain.size(); ++at) {
+    for (const char special : {'&', '<', '>', '"'}) {
+      std::string text = plain;
+      text[at] = special;
+      EXPECT_EQ(Written(WriteEscapedAscii, text), EscapeMarkup(text)) << at;
+      EXPECT_EQ(Written(WriteEscapedMarkup, text), EscapeMarkup(text)) << at;
+      text[at] = '\xC3';  // no ASCII, wherever it lies
+      EXPECT_EQ(Written(WriteEscapedAscii, text), std::nullopt) << at;
+      EXPECT_EQ(Written(WriteEscapedMarkup, text), EscapeMarkup(text)) << at;
+    }
+  }
+  EXPECT_EQ(Written(WriteEscapedAscii, "&&\"\"<>"), "&amp;&amp;&quot;&quot;&lt;&gt;");  // the most room
+  EXPECT_EQ(Written(WriteEscapedMarkup, "\xFF<\xFF"), "\xFF&lt;\xFF");
+  EXPECT_EQ(Written(WriteEscapedAscii, std::string_view("a\0<", 3)), std::string("a\0&lt;", 6));
+  EXPECT_EQ(Written(WriteEscapedAscii, ""), "");
 }
 
 TEST(Text, JoinsPathsWithOneSeparator) {

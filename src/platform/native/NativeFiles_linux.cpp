@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <type_traits>
 #include <typeinfo>
 
 #include "platform/native/FileNames.h"
@@ -95,14 +95,11 @@ class DescriptorFolder final : public OpenedFolder {
   std::optional<OpenFolder> folder_;
 };
 
-// The folder as NativeFiles opened it; none when other files made it. Its
-// type alone is compared, as it is for every file read: a cast would search
-// the classes it derives from.
-template <typename Folder>
-auto* HeldByDescriptor(Folder* folder) {
-  using Held = std::conditional_t<std::is_const_v<Folder>, const DescriptorFolder, DescriptorFolder>;
-  return folder != nullptr && typeid(*folder) == typeid(DescriptorFolder) ? static_cast<Held*>(folder)
-                                                                          : nullptr;
+// The folder as NativeFiles opened it; none for a folder opened otherwise.
+// Compared by its exact type, as files are read one after another through it
+// (a cast that searches the class tree costs as much as a fifth of a read).
+const DescriptorFolder* HeldFolder(const OpenedFolder& folder) {
+  return typeid(folder) == typeid(DescriptorFolder) ? static_cast<const DescriptorFolder*>(&folder) : nullptr;
 }
 
 // A folder open for reading its entries, closed again on every path.
@@ -174,18 +171,24 @@ struct FileForReading {
   const int descriptor;
 };
 
+// One read from `offset` on, of at most `size` bytes; how many came.
+// Reading at a position fails at once for what has none (a FIFO, a socket).
+std::size_t ReadOnceAt(const FileForReading& file, char* buffer, std::size_t size, std::size_t offset) {
+  while (true) {
+    const ssize_t got = ::pread(file.descriptor, buffer, size, static_cast<off_t>(offset));
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) file.Fail(errno);
+  }
+}
+
 // Reads from `offset` on until `size` bytes are in `buffer` or the file
-// ends, and tells how many came. Reading at a position fails at once for
-// what has none (a FIFO, a socket).
+// ends, and tells how many came.
 std::size_t ReadAt(const FileForReading& file, char* buffer, std::size_t size, std::size_t offset) {
   std::size_t filled = 0;
   while (filled < size) {
-    const ssize_t got =
-        ::pread(file.descriptor, buffer + filled, size - filled, static_cast<off_t>(offset + filled));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) file.Fail(errno);
+    const std::size_t got = ReadOnceAt(file, buffer + filled, size - filled, offset + filled);
     if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
+    filled += got;
   }
   return filled;
 }
@@ -244,13 +247,12 @@ std::unique_ptr<OpenedFolder> NativeFiles::OpenFolder(const std::string& folder)
 }
 
 void NativeFiles::OpenFolderInto(const std::string& folder, std::unique_ptr<OpenedFolder>& opened) {
-  auto* held = HeldByDescriptor(opened.get());
-  if (held == nullptr) return Files::OpenFolderInto(folder, opened);
-  held->Open(folder);
+  if (opened == nullptr || HeldFolder(*opened) == nullptr) return Files::OpenFolderInto(folder, opened);
+  static_cast<DescriptorFolder&>(*opened).Open(folder);
 }
 
 std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& parent, std::string_view name) {
-  const auto* held = HeldByDescriptor(&parent);
+  const DescriptorFolder* held = HeldFolder(parent);
   if (held == nullptr) return Files::OpenSubfolder(parent, name);
   return std::make_unique<DescriptorFolder>(*held, name);
 }
@@ -281,29 +283,30 @@ FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
 
 // The folder is opened afresh for each listing, so that each reads it from its start.
 void NativeFiles::ListOpenedFolderInto(const OpenedFolder& folder, FolderListing& listing) {
-  const auto* held = HeldByDescriptor(&folder);
+  const DescriptorFolder* held = HeldFolder(folder);
   if (held == nullptr) return Files::ListOpenedFolderInto(folder, listing);
   ListInto(FolderForListing(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()), folder.Path(),
            listing);
 }
 
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
-  const auto* held = HeldByDescriptor(&folder);
+  const DescriptorFolder* held = HeldFolder(folder);
   if (held == nullptr) return Files::ReadFileStartIn(folder, name, limit);
   FileStart start;
   ReadFileStartInto(folder, name, limit, start);
   return start;
 }
 
-// The name is made a C string in a buffer the thread keeps.
+// The name is made a C string on the stack: no name the system takes is longer.
 void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
                                     FileStart& start) {
-  const auto* held = HeldByDescriptor(&folder);
+  const DescriptorFolder* held = HeldFolder(folder);
   if (held == nullptr) return Files::ReadFileStartInto(folder, name, limit, start);
-  thread_local std::string file;
-  file.assign(name);
-  ReadStart(FileForReading(::openat(held->Descriptor(), file.c_str(), FileFlags), &folder.Path(), name),
-            limit, start);
+  char file[NAME_MAX + 1];
+  if (name.size() > NAME_MAX) ThrowSystemError(ENAMETOOLONG, JoinPath(folder.Path(), name));
+  *std::copy(name.begin(), name.end(), file) = '\0';
+  ReadStart(FileForReading(::openat(held->Descriptor(), file, FileFlags), &folder.Path(), name), limit,
+            start);
 }
 
 FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
@@ -326,10 +329,11 @@ void ReadStart(const FileForReading& file, std::size_t limit, FileStart& start) 
   // One byte past the limit is read to tell whether the file goes on.
   const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
   std::string& contents = start.bytes;
-  // Shortcuts are small: most are read whole into this buffer, and the read
-  // after that finds the end; the system is not asked about the file first.
+  // Shortcuts are small: most are read whole into this buffer by one read,
+  // as a regular file gives fewer bytes than asked only where it ends; the
+  // system is not asked about the file first, nor read again to find its end.
   char buffer[4096];
-  const std::size_t bufferFilled = ReadAt(file, buffer, std::min(sizeof buffer, wanted), 0);
+  const std::size_t bufferFilled = ReadOnceAt(file, buffer, std::min(sizeof buffer, wanted), 0);
   contents.assign(buffer, bufferFilled);
   if (bufferFilled == sizeof buffer) ReadOn(file, wanted, contents);
   start.cut = contents.size() > limit;

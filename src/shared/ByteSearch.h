@@ -1,0 +1,106 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace linkmere {
+
+namespace byte_search {
+
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+// What comparing 16 bytes gives: all ones where true.
+using Marks16 = signed char __attribute__((vector_size(16)));
+
+// Where the first marked byte of the 16 lies (16: none), the first in
+// memory lowest whatever the processor's byte order. Where the processor
+// gathers the marks in one instruction, that is used.
+inline std::size_t FirstMarked(Marks16 marked) {
+#if defined(__SSE2__)
+  using Chars16 = char __attribute__((vector_size(16)));
+  const auto mask = static_cast<unsigned>(__builtin_ia32_pmovmskb128(reinterpret_cast<Chars16>(marked)));
+  return mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
+#else
+  std::uint64_t halves[2];
+  std::memcpy(halves, &marked, sizeof halves);
+  const auto firstByte = [](std::uint64_t half) {
+    const int bits =
+        std::endian::native == std::endian::little ? std::countr_zero(half) : std::countl_zero(half);
+    return static_cast<std::size_t>(bits) / 8;
+  };
+  if (halves[0] != 0) return firstByte(halves[0]);
+  if (halves[1] != 0) return 8 + firstByte(halves[1]);
+  return 16;
+#endif
+}
+
+// The byte a short tail is padded with: the least that is not wanted.
+template <unsigned char... Wanted>
+constexpr unsigned char PaddingByte() {
+  unsigned char padding = 0;
+  while (((padding == Wanted) || ...)) ++padding;
+  return padding;
+}
+
+inline Bytes16 Load16(const unsigned char* at) {
+  Bytes16 bytes;
+  std::memcpy(&bytes, at, sizeof bytes);
+  return bytes;
+}
+
+// The 16 bytes' marks, by `mark`.
+template <typename Mark>
+std::size_t FirstMarkedIn16(const unsigned char* at, Mark mark) {
+  return FirstMarked(mark(Load16(at)));
+}
+
+// Where the first byte that `mark` marks lies in `text` from `from` on; the
+// end of the text when there is none. The text is compared 16 bytes at a
+// time (a vector instruction where the processor has them), read straight
+// from it while 16 remain; a shorter tail is copied and padded with
+// `padding`, which `mark` never marks.
+template <typename Mark>
+std::size_t FindFirstMarked(std::string_view text, std::size_t from, Mark mark, unsigned char padding) {
+  const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t at = from;
+  for (; at + 16 <= text.size(); at += 16) {
+    const std::size_t found = FirstMarkedIn16(data + at, mark);
+    if (found != 16) return at + found;
+  }
+  if (at >= text.size()) return text.size();
+  unsigned char tail[16];
+  std::memset(tail, padding, sizeof tail);
+  std::memcpy(tail, data + at, text.size() - at);
+  return std::min(text.size(), at + FirstMarkedIn16(tail, mark));
+}
+
+// The bytes that have a markup entity, and those that are no ASCII.
+inline Marks16 MarkupOrNonAscii(Bytes16 bytes) {
+  return (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"') | (bytes >= 0x80);
+}
+
+}  // namespace byte_search
+
+// Where the first of the `Wanted` bytes lies in `text` from `from` on; the
+// end of the text when there is none. The page and the shortcut files are
+// made of many short texts whose few bytes of interest lie far apart, and
+// the search goes 16 bytes at a time.
+template <char... Wanted>
+std::size_t FindFirstOf(std::string_view text, std::size_t from) {
+  return byte_search::FindFirstMarked(
+      text, from,
+      [](byte_search::Bytes16 bytes) { return ((bytes == static_cast<unsigned char>(Wanted)) | ...); },
+      byte_search::PaddingByte<static_cast<unsigned char>(Wanted)...>());
+}
+
+// Where the first byte that is no ASCII lies in `text` from `from` on; the end of the text when there is
+// none.
+inline std::size_t FindFirstNonAscii(std::string_view text, std::size_t from) {
+  return byte_search::FindFirstMarked(
+      text, from, [](byte_search::Bytes16 bytes) { return bytes >= 0x80; }, 0);
+}
+
+}  // namespace linkmere

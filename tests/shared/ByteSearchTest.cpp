@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shared/ByteSearch.h"
+
+namespace linkmere {
+namespace {
+
+// Line ends in every place of a long text (read 16 bytes at a time) and of
+// its short tail, searched from before them, at them and past them.
+TEST(ByteSearch, FindsTheFirstWantedByteFromWhereItStarts) {
+  const std::string plain(37, 'x');
+  for (std::size_t at = 0; at < plain.size(); ++at) {
+    std::string text = plain;
+    text[at] = at % 2 == 0 ? '\r' : '\n';
+    EXPECT_EQ((FindFirstOf<'\r', '\n'>(text, 0)), at);
+    EXPECT_EQ((FindFirstOf<'\r', '\n'>(text, at)), at);
+    EXPECT_EQ((FindFirstOf<'\r', '\n'>(text, at + 1)), text.size()) << at;
+  }
+  EXPECT_EQ((FindFirstOf<'\r', '\n'>("a\n\rb", 0)), 1u);
+  // A short tail is padded, never with a byte wanted.
+  EXPECT_EQ((FindFirstOf<'\r', '\n'>(std::string_view("\0\0", 2), 0)), 2u);
+  EXPECT_EQ((FindFirstOf<'\0', '\1'>("ab", 0)), 2u);
+  EXPECT_EQ((FindFirstOf<'\0', '\n'>(std::string_view("ab\0", 3), 0)), 2u);
+  EXPECT_EQ((FindFirstOf<'\r', '\n'>("", 0)), 0u);
+}
+
+}  // namespace
+}  // namespace linkmere
