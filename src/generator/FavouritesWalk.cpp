@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "shared/ErrorDescription.h"
-#include "shared/PathText.h"
 #include "shared/Text.h"
 
 namespace linkmere {

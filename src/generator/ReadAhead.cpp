@@ -6,7 +6,7 @@
 
 #include "generator/ReaderCount.h"
 #include "generator/ShortcutReader.h"
-#include "shared/PathText.h"
+#include "shared/Text.h"
 
 namespace linkmere {
 

@@ -25,9 +25,4 @@ std::string ShownPath(std::string_view path) {
   return shown;
 }
 
-void AppendToPath(std::string& path, std::string_view name) {
-  if (path.empty() || path.back() != PathSeparator) path += PathSeparator;
-  path.append(name);
-}
-
 }  // namespace linkmere

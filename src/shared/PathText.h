@@ -15,9 +15,4 @@ inline constexpr std::size_t MostShownPathLength = 200;
 // joined by "…", never cutting a UTF-8 character in two.
 std::string ShownPath(std::string_view path);
 
-// The name joined to the folder path in `path`, as JoinPath joins them, in
-// room the caller keeps: a walk adds a name at every step and takes it off
-// again (by resizing to the length before).
-void AppendToPath(std::string& path, std::string_view name);
-
 }  // namespace linkmere

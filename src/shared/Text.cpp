@@ -136,9 +136,13 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string result;
   result.reserve(folder.size() + 1 + name.size());  // one allocation for a path made for every file
   result.append(folder);
-  if (result.empty() || result.back() != PathSeparator) result += PathSeparator;
-  result.append(name);
+  AppendToPath(result, name);
   return result;
+}
+
+void AppendToPath(std::string& path, std::string_view name) {
+  if (path.empty() || path.back() != PathSeparator) path += PathSeparator;
+  path.append(name);
 }
 
 bool IsWithinFolder(std::string_view path, std::string_view folder) {

@@ -74,6 +74,10 @@ void AppendPercentEscaped(std::string& out, std::string_view bytes);
 // The folder, the separator and the name; no separator is added when the
 // folder already ends with one.
 std::string JoinPath(std::string_view folder, std::string_view name);
+// The name joined to the folder path in `path` so, in room the caller keeps:
+// a walk adds a name at every step and takes it off again (by resizing to
+// the length before).
+void AppendToPath(std::string& path, std::string_view name);
 
 // Whether `path` is `folder` or lies below it, judged by the text of the two
 // full paths (a trailing separator on `folder` is allowed). Never for an

@@ -2,10 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "shared/PathText.h"
-#include "shared/Text.h"
 
 namespace linkmere {
 namespace {
@@ -29,21 +27,6 @@ TEST(ShownPath, CutsALongPathInTheMiddleBetweenCharacters) {
   const std::string cut = ShownPath(accented);
   EXPECT_LE(cut.size(), MostShownPathLength);
   EXPECT_EQ(cut, std::string(accented, 0, 60) + "\xE2\x80\xA6" + std::string(accented, 0, cut.size() - 63));
-}
-
-// Joined in place as JoinPath joins, and taken off again by resizing.
-TEST(AppendToPath, JoinsAsJoinPathDoes) {
-  const std::string separator(1, PathSeparator);
-  for (const std::string& folder :
-       std::vector<std::string>{"", separator, "home" + separator + "ann", "ann" + separator}) {
-    for (const std::string_view name : {"News", ""}) {
-      std::string path = folder;
-      AppendToPath(path, name);
-      EXPECT_EQ(path, JoinPath(folder, name)) << folder << " + " << name;
-      path.resize(folder.size());
-      EXPECT_EQ(path, folder);
-    }
-  }
 }
 
 }  // namespace

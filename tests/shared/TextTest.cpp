@@ -86,6 +86,27 @@ TEST(Text, JoinsPathsWithOneSeparator) {
   EXPECT_EQ(LastPathComponent("News"), "News");
 }
 
+// Joined in place, and taken off again by resizing.
+TEST(Text, AppendsANameToAPathInPlace) {
+  const struct {
+    std::string folder;
+    std::string_view name;
+    std::string joined;
+  } cases[] = {
+      {NativePath("/home/ann"), "News", NativePath("/home/ann/News")},
+      {NativePath("/home/ann/"), "News", NativePath("/home/ann/News")},
+      {"", "News", NativePath("/News")},
+      {NativePath("/home/ann"), "", NativePath("/home/ann/")},
+  };
+  for (const auto& c : cases) {
+    std::string path = c.folder;
+    AppendToPath(path, c.name);
+    EXPECT_EQ(path, c.joined);
+    path.resize(c.folder.size());
+    EXPECT_EQ(path, c.folder);
+  }
+}
+
 TEST(AppIdentity, NamesTheVersion) {
   EXPECT_EQ(AppTitleWithVersion(),
             std::string(AppTitle) + " " + std::to_string(VersionMajor) + "." + std::to_string(VersionMinor));
