@@ -67,6 +67,9 @@ class CountingFiles : public Files {
   std::unique_ptr<OpenedFolder> OpenSubfolder(const OpenedFolder& parent, std::string_view name) override {
     return files_.OpenSubfolder(parent, name);
   }
+  FolderIdentity IdentifyOpenedFolder(const OpenedFolder& folder) override {
+    return files_.IdentifyOpenedFolder(folder);
+  }
   FolderListing ListOpenedFolder(const OpenedFolder& folder) override {
     return files_.ListOpenedFolder(folder);
   }

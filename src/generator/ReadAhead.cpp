@@ -210,14 +210,29 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
   if (performed.listed) {
     AddFolderTasks(std::next(task), performed.path, performed.folder, performed.listing, performed.level + 1,
                    performed.walkPath);
-    workWaiting_.notify_all();
+    WakeIdleReaders();
   }
   // The walk waits only for its next task, and for none at the section's end.
   if (task == tasks_.begin() || running_ == 0) taskDone_.notify_all();
 }
 
+// As many waiting threads as may be busy besides those that are: any more
+// would find no room and wait again, each a trip through the system (with
+// 16 threads and room for 2, most of the run's system calls).
+void ReadAhead::WakeIdleReaders() {
+  for (std::size_t room = busyLimit_ > threadsBusy_ ? busyLimit_ - threadsBusy_ : 0; room > 0; --room) {
+    workWaiting_.notify_one();
+  }
+}
+
 void ReadAhead::MeasureSoFar(Task& task) const {
   task.took = std::chrono::steady_clock::now() - task.started;
+  // Whether it waited matters only for a slow task; a quick one is not asked
+  // about, which spares most tasks a call to the system.
+  if (task.took < SlowFileRead) {
+    task.waited = false;
+    return;
+  }
   const std::optional<std::uint64_t> waits = task.waitsWhenStarted ? files_.ThreadWaits() : std::nullopt;
   task.waited = waits ? std::optional<bool>(*waits > *task.waitsWhenStarted) : std::nullopt;
 }
@@ -287,24 +302,30 @@ void ReadAhead::List(Task& task) {
   task.listing = files_.ListFolder(task.path);
 }
 
+// The walk's own loop guard, ahead of it: a folder that leads back up is
+// not listed. One that cannot be told apart is left to the walk, which
+// meets the same failure, or none, when it gets there. An opened folder
+// tells who it is without the system going down its path again.
+bool ReadAhead::ExtendWalkPath(Task& task) {
+  FolderIdentity identity;
+  try {
+    identity = task.folder ? files_.IdentifyOpenedFolder(*task.folder) : files_.IdentifyFolder(task.path);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (std::find(task.walkPath.begin(), task.walkPath.end(), identity) != task.walkPath.end()) return false;
+  task.walkPath.push_back(identity);
+  return true;
+}
+
 void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy) {
+  task.folder = heldFolders_.Open(task.path);
   if (enteredBy != nullptr) {
     task.walkPath.assign(enteredBy->begin(), enteredBy->end());
-  } else {
-    // The walk's own loop guard, ahead of it: a folder that leads back up is
-    // not listed. One that cannot be told apart is left to the walk, which
-    // meets the same failure, or none, when it gets there.
-    FolderIdentity identity;
-    try {
-      identity = files_.IdentifyFolder(task.path);
-    } catch (const std::exception&) {
-      return;
-    }
-    if (std::find(task.walkPath.begin(), task.walkPath.end(), identity) != task.walkPath.end()) return;
-    if (stopped_) return;
-    task.walkPath.push_back(identity);
+  } else if (!ExtendWalkPath(task) || stopped_) {
+    task.folder.Release();
+    return;
   }
-  task.folder = heldFolders_.Open(task.path);
   List(task);
   if (task.listing.ShortcutFiles().empty())
     task.folder.Release();  // nothing to read in it: no descriptor held

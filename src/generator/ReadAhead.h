@@ -96,10 +96,12 @@ class ReadAhead {
   void MeasureSoFar(Task& task) const;
   void RaiseIfFirstFileWaited(Task& task);
   void RaiseBusyReaders();
+  void WakeIdleReaders();
   Tasks::iterator NextToStart();
   Tasks::iterator WalksNext(Lock& lock, const std::vector<FolderIdentity>* enteredBy);
   void Perform(Tasks::iterator task, Lock& lock, const std::vector<FolderIdentity>* enteredBy);
   void PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy);
+  bool ExtendWalkPath(Task& task);
   void PerformReading(Task& task);
   void AddFolderTasks(Tasks::iterator before, const std::string& folder, const HeldFolders::Hold& opened,
                       const FolderListing& listing, std::size_t level,

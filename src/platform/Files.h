@@ -117,6 +117,11 @@ class Files {
   virtual std::unique_ptr<OpenedFolder> OpenSubfolder(const OpenedFolder& parent, std::string_view name) {
     return OpenFolder(JoinedPath(parent, name));
   }
+  // The identity of an opened folder, as IdentifyFolder tells it of its path.
+  virtual FolderIdentity IdentifyOpenedFolder(const OpenedFolder& folder) {
+    return IdentifyFolder(folder.Path());
+  }
+  // An opened folder is listed by one thread at a time.
   virtual FolderListing ListOpenedFolder(const OpenedFolder& folder) { return ListFolder(folder.Path()); }
   // As ListOpenedFolder, into `listing`, whose room is reused: a walk
   // hands the listings it is done with back for the next folders.

@@ -20,6 +20,7 @@ class NativeFiles : public Files {
   std::unique_ptr<OpenedFolder> OpenFolder(const std::string& folder) override;
   void OpenFolderInto(const std::string& folder, std::unique_ptr<OpenedFolder>& opened) override;
   std::unique_ptr<OpenedFolder> OpenSubfolder(const OpenedFolder& parent, std::string_view name) override;
+  FolderIdentity IdentifyOpenedFolder(const OpenedFolder& folder) override;
   FolderListing ListOpenedFolder(const OpenedFolder& folder) override;
   void ListOpenedFolderInto(const OpenedFolder& folder, FolderListing& listing) override;
   std::size_t FoldersToHoldOpen() const override;

@@ -124,16 +124,16 @@ int OpenByPath(const std::string& folder) {
   return AtPath(folder, [](int parent, const char* name) { return ::openat(parent, name, FolderFlags); });
 }
 
-// Calls `visit(entry, kind)` for every entry of the folder that is not
-// hidden; `path` is its path, for messages. The entries come many at a time
+// Calls `visit(entry, kind)` for every entry of the folder open as `folder`
+// that is not hidden; `path` is its path, for messages. The entries come many at a time
 // into a buffer the thread keeps for every folder it lists.
 template <typename Visit>
-void ForEachVisibleEntry(const FolderForListing& folder, const std::string& path, Visit visit) {
+void ForEachVisibleEntry(int folder, const std::string& path, Visit visit) {
   constexpr std::size_t BufferSize = 32 * 1024;
   thread_local const std::unique_ptr<dirent64[]> buffer(new dirent64[BufferSize / sizeof(dirent64)]);
   char* const entries = reinterpret_cast<char*>(buffer.get());
   while (true) {
-    const ssize_t got = ::getdents64(folder.Descriptor(), entries, BufferSize);
+    const ssize_t got = ::getdents64(folder, entries, BufferSize);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) ThrowSystemError(errno, path);
     if (got == 0) return;
@@ -142,7 +142,7 @@ void ForEachVisibleEntry(const FolderForListing& folder, const std::string& path
       const auto* entry = reinterpret_cast<const dirent64*>(entries + offset);
       offset += entry->d_reclen;
       if (IsHidden(entry->d_name)) continue;
-      visit(*entry, KindOf(folder.Descriptor(), *entry));
+      visit(*entry, KindOf(folder, *entry));
     }
   }
 }
@@ -208,7 +208,7 @@ namespace {
 
 // The names are gathered in buffers the thread keeps, so that the listing
 // is made at its full size at once.
-void ListInto(const FolderForListing& opened, const std::string& folder, FolderListing& listing) {
+void ListInto(int opened, const std::string& folder, FolderListing& listing) {
   thread_local GatheredNames files;
   thread_local GatheredNames folders;
   files.Clear();
@@ -238,7 +238,8 @@ FileStart ReadStart(const FileForReading& file, std::size_t limit) {
 
 FolderListing NativeFiles::ListFolder(const std::string& folder) {
   FolderListing listing;
-  ListInto(FolderForListing(OpenByPath(folder), folder), folder, listing);
+  const FolderForListing opened(OpenByPath(folder), folder);
+  ListInto(opened.Descriptor(), folder, listing);
   return listing;
 }
 
@@ -281,12 +282,13 @@ FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
   return listing;
 }
 
-// The folder is opened afresh for each listing, so that each reads it from its start.
+// Listed through the descriptor it is held by, from its start: a listing
+// before may have left it anywhere.
 void NativeFiles::ListOpenedFolderInto(const OpenedFolder& folder, FolderListing& listing) {
   const DescriptorFolder* held = HeldFolder(folder);
   if (held == nullptr) return Files::ListOpenedFolderInto(folder, listing);
-  ListInto(FolderForListing(::openat(held->Descriptor(), ".", FolderFlags), folder.Path()), folder.Path(),
-           listing);
+  if (::lseek(held->Descriptor(), 0, SEEK_SET) != 0) ThrowSystemError(errno, folder.Path());
+  ListInto(held->Descriptor(), folder.Path(), listing);
 }
 
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
@@ -309,10 +311,26 @@ void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view
             start);
 }
 
+namespace {
+
+FolderIdentity IdentityOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+}  // namespace
+
 FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
   struct stat info {};
   if (!StatusOf(path, info)) ThrowSystemError(errno, path);
-  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+  return IdentityOf(info);
+}
+
+FolderIdentity NativeFiles::IdentifyOpenedFolder(const OpenedFolder& folder) {
+  const DescriptorFolder* held = HeldFolder(folder);
+  if (held == nullptr) return Files::IdentifyOpenedFolder(folder);
+  struct stat info {};
+  if (::fstat(held->Descriptor(), &info) != 0) ThrowSystemError(errno, folder.Path());
+  return IdentityOf(info);
 }
 
 FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit) {

@@ -187,6 +187,10 @@ std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& par
   return Files::OpenSubfolder(parent, name);
 }
 
+FolderIdentity NativeFiles::IdentifyOpenedFolder(const OpenedFolder& folder) {
+  return Files::IdentifyOpenedFolder(folder);
+}
+
 FolderListing NativeFiles::ListOpenedFolder(const OpenedFolder& folder) {
   return Files::ListOpenedFolder(folder);
 }

@@ -143,6 +143,11 @@ TEST_F(LinuxFolder, IdentifiesAFolderHoweverItIsReached) {
   EXPECT_EQ(platform.files.IdentifyFolder(folder / "News/."), platform.files.IdentifyFolder(folder / "News"));
   EXPECT_NE(platform.files.IdentifyFolder(folder / "apple"), platform.files.IdentifyFolder(folder / "News"));
   EXPECT_THROW(platform.files.IdentifyFolder(folder / "BrokenDir"), PlatformError);
+  // An opened folder tells the same of itself, through its descriptor.
+  EXPECT_EQ(platform.files.IdentifyOpenedFolder(*platform.files.OpenFolder(folder / "LinkDir")),
+            platform.files.IdentifyFolder(folder / "News"));
+  EXPECT_EQ(platform.files.IdentifyOpenedFolder(*platform.files.OpenFolder(folder / "apple")),
+            platform.files.IdentifyFolder(folder / "apple"));
 }
 
 TEST_F(LinuxFolder, ReadsFilesByteForByte) {
