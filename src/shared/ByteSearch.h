@@ -57,11 +57,18 @@ std::size_t FirstMarkedIn16(const unsigned char* at, Mark mark) {
   return FirstMarked(mark(Load16(at)));
 }
 
+// All ones from the `first` of 16 bytes on.
+inline Marks16 From(std::size_t first) {
+  constexpr Bytes16 Index = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  return Index >= static_cast<unsigned char>(first);
+}
+
 // Where the first byte that `mark` marks lies in `text` from `from` on; the
 // end of the text when there is none. The text is compared 16 bytes at a
 // time (a vector instruction where the processor has them), read straight
-// from it while 16 remain; a shorter tail is copied and padded with
-// `padding`, which `mark` never marks.
+// from it while 16 remain; a shorter tail is looked at in the text's last
+// 16 bytes, those already looked at left out, or, in a text shorter than
+// 16, copied and padded with `padding`, which `mark` never marks.
 template <typename Mark>
 std::size_t FindFirstMarked(std::string_view text, std::size_t from, Mark mark, unsigned char padding) {
   const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
@@ -71,6 +78,10 @@ std::size_t FindFirstMarked(std::string_view text, std::size_t from, Mark mark, 
     if (found != 16) return at + found;
   }
   if (at >= text.size()) return text.size();
+  if (text.size() >= 16) {
+    const std::size_t last = text.size() - 16;
+    return last + FirstMarked(mark(Load16(data + last)) & From(at - last));
+  }
   unsigned char tail[16];
   std::memset(tail, padding, sizeof tail);
   std::memcpy(tail, data + at, text.size() - at);

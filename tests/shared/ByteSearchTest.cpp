@@ -19,6 +19,8 @@ TEST(ByteSearch, FindsTheFirstWantedByteFromWhereItStarts) {
     EXPECT_EQ((FindFirstOf<'\r', '\n'>(text, at + 1)), text.size()) << at;
   }
   EXPECT_EQ((FindFirstOf<'\r', '\n'>("a\n\rb", 0)), 1u);
+  // A tail looked at within the last 16 bytes: what lies before the start is not found.
+  EXPECT_EQ((FindFirstOf<'\r', '\n'>("0123456789\n1234567\n9", 11)), 18u);
   // A short tail is padded, never with a byte wanted.
   EXPECT_EQ((FindFirstOf<'\r', '\n'>(std::string_view("\0\0", 2), 0)), 2u);
   EXPECT_EQ((FindFirstOf<'\0', '\1'>("ab", 0)), 2u);

@@ -1,6 +1,7 @@
 #include "platform/native/FileNames.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -14,13 +15,20 @@ unsigned char Folded(char c) { return static_cast<unsigned char>(ToLowerAscii(c)
 
 // The name's first eight bytes folded, the first one highest, as an
 // integer: integers compare as these bytes do. A shorter name is padded with
-// zeros, which no name holds.
+// zeros, which no name holds. All eight are folded at once: a byte's top
+// bit says whether it lies from 'A' to 'Z', and bytes from 0x80 on are
+// left as they are.
 std::uint64_t FoldedStart(std::string_view name) {
-  char bytes[8] = {};
-  std::memcpy(bytes, name.data(), std::min(name.size(), sizeof bytes));
-  std::uint64_t start = 0;
-  for (const char byte : bytes) start = (start << 8) | Folded(byte);
-  return start;
+  constexpr std::uint64_t EachByte = 0x0101010101010101;
+  constexpr std::uint64_t TopBits = 0x80 * EachByte;
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, name.data(), std::min(name.size(), sizeof bytes));
+  const std::uint64_t low = bytes & ~TopBits;
+  const std::uint64_t fromA = low + (0x80 - 'A') * EachByte;
+  const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * EachByte;
+  const std::uint64_t upper = fromA & ~pastZ & ~bytes & TopBits;
+  bytes |= upper >> 2;  // 0x80 >> 2 is the 0x20 between the cases
+  return std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes;
 }
 
 }  // namespace

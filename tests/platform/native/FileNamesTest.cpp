@@ -30,6 +30,8 @@ TEST(FileNames, SortByNameGivesNameOrder) {
       {"only"},
       {"b", "B", "a", "A", "ab", "AB", "aB", "Ab", "a", "a_", "A_", "_a", "\xC3\x9C", "z", "Z", "zz", ""},
       {"News 10", "news 2", "News 1", "NEWS", "news", "n"},
+      // Around the letters, and bytes above 127 whose lower bits spell one.
+      {"\xE1", "\xD0", "\xC1", "{", "z", "[", "Z", "a", "A", "@", "`", "\xDA", "\xFA"},
       // Alike in their first eight bytes, folded or not.
       {"Shortcut b", "shortcut A", "SHORTCUT a", "shortcut", "Shortcu", "shortcut\xC3\x9C", "Shortcut_",
        "shortcut a", "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9Cx", "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C"},
