@@ -40,6 +40,9 @@ class Lines {
     return true;
   }
 
+  // Goes on from `position`, where a line ends or begins.
+  void GoTo(std::size_t position) { start_ = position; }
+
   // Goes on with the line that holds the next `c`; the lines before it are skipped.
   void SkipToLineWith(char c) {
     const std::size_t found = std::min(text_.find(c, start_), text_.size());
@@ -58,7 +61,7 @@ class Lines {
 };
 
 // A value ends at its first NUL, as Windows' own reading of such files has it.
-std::string_view UpToNul(std::string_view value) { return value.substr(0, value.find('\0')); }
+std::string_view UpToNul(std::string_view value) { return value.substr(0, FindFirstOf<'\0'>(value, 0)); }
 
 // "[name]", spaces after it allowed; false when the line, from its first
 // character other than a space, is no section header.
@@ -100,12 +103,24 @@ struct UrlLines {
   bool WideDiffers() const { return plain.data() == wide.data() || plain != wide; }
 };
 
+// How nearly every shortcut begins: the header of its own section, and its
+// address on the next line.
+constexpr std::string_view UsualStart = "[InternetShortcut]\r\nURL=";
+
 UrlLines FindUrlLines(std::string_view text) {
   if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
   UrlLines found;
   bool foundPlain = false;
   bool inWideSection = false;
   Lines lines(text);
+  if (text.starts_with(UsualStart)) {
+    // Its first two lines say what the loop below would find in them.
+    const std::size_t end = FindFirstOf<'\r', '\n'>(text, UsualStart.size());
+    found.plain = TrimmedSpaces(UpToNul(text.substr(UsualStart.size(), end - UsualStart.size())));
+    foundPlain = true;
+    lines.GoTo(end);
+    lines.SkipToLineWith('[');
+  }
   for (std::string_view line; !found.foundWide && lines.Next(line);) {
     // Only a section header or a URL line matters, and their first letter
     // tells them from the many other lines at once.

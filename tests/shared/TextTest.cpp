@@ -72,8 +72,25 @@ TEST(Text, WritesEscapedTextAsItAppends) {
       EXPECT_EQ(Written(WriteEscapedMarkup, text), EscapeMarkup(text)) << at;
     }
   }
+  // Texts of every length up to past two stretches of 16, two specials in
+  // any two places: short texts and tails are copied in pieces of other sizes.
+  for (std::size_t length = 1; length <= 40; ++length) {
+    for (std::size_t first = 0; first < length; ++first) {
+      for (std::size_t second = first; second < length; ++second) {
+        std::string text(length, 'x');
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+        text[first] = '<';
+        text[second] = '&';
+        ASSERT_EQ(Written(WriteEscapedAscii, text), EscapeMarkup(text))
+            << length << " " << first << " " << second;
+        ASSERT_EQ(Written(WriteEscapedMarkup, text), EscapeMarkup(text))
+            << length << " " << first << " " << second;
+      }
+    }
+  }
   EXPECT_EQ(Written(WriteEscapedAscii, "&&\"\"<>"), "&amp;&amp;&quot;&quot;&lt;&gt;");  // the most room
   EXPECT_EQ(Written(WriteEscapedMarkup, "\xFF<\xFF"), "\xFF&lt;\xFF");
+  EXPECT_EQ(Written(WriteEscapedAscii, "<\xFF"), std::nullopt);
   EXPECT_EQ(Written(WriteEscapedAscii, std::string_view("a\0<", 3)), std::string("a\0&lt;", 6));
   EXPECT_EQ(Written(WriteEscapedAscii, ""), "");
 }
