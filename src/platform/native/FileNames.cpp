@@ -11,47 +11,77 @@ namespace linkmere {
 
 namespace {
 
-unsigned char Folded(char c) { return static_cast<unsigned char>(ToLowerAscii(c)); }
+// Eight bytes of a name as an integer, the first one highest, so that
+// integers compare as the bytes do.
+std::uint64_t FirstHighest(const char* bytes) {
+  std::uint64_t value = 0;
+  std::memcpy(&value, bytes, sizeof value);
+  return std::endian::native == std::endian::little ? __builtin_bswap64(value) : value;
+}
 
-// The name's first eight bytes folded, the first one highest, as an
-// integer: integers compare as these bytes do. A shorter name is padded with
-// zeros, which no name holds. All eight are folded at once: a byte's top
-// bit says whether it lies from 'A' to 'Z', and bytes from 0x80 on are
-// left as they are.
-std::uint64_t FoldedStart(std::string_view name) {
+// The ASCII capitals of eight bytes folded to lower case, all at once: a
+// byte's top bit says whether it lies from 'A' to 'Z', and bytes from 0x80
+// on are left as they are.
+std::uint64_t Folded(std::uint64_t bytes) {
   constexpr std::uint64_t EachByte = 0x0101010101010101;
   constexpr std::uint64_t TopBits = 0x80 * EachByte;
-  std::uint64_t bytes = 0;
-  std::memcpy(&bytes, name.data(), std::min(name.size(), sizeof bytes));
   const std::uint64_t low = bytes & ~TopBits;
   const std::uint64_t fromA = low + (0x80 - 'A') * EachByte;
   const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * EachByte;
   const std::uint64_t upper = fromA & ~pastZ & ~bytes & TopBits;
-  bytes |= upper >> 2;  // 0x80 >> 2 is the 0x20 between the cases
-  return std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes;
+  return bytes | upper >> 2;  // 0x80 >> 2 is the 0x20 between the cases
 }
 
-}  // namespace
-
-bool HasShortcutExtension(std::string_view name) {
-  constexpr std::string_view Extension = ".url";
-  return name.size() > Extension.size() &&
-         std::equal(Extension.begin(), Extension.end(), name.end() - Extension.size(),
-                    [](char lower, char c) { return Folded(c) == lower; });
+// The name's eight bytes from `at` on, folded, as an integer that compares
+// as they do. Past its end a name is padded with zeros, which no name holds.
+std::uint64_t FoldedEight(std::string_view name, std::size_t at) {
+  const std::size_t left = name.size() - at;
+  if (left >= 8) return Folded(FirstHighest(name.data() + at));
+  std::uint64_t bytes = 0;
+  for (std::size_t i = 0; i < left; ++i) {
+    bytes |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[at + i])) << (56 - 8 * i);
+  }
+  return Folded(bytes);
 }
 
-// One pass over the folded names; the raw bytes decide only between names
-// that fold to the same.
-bool NameOrder(std::string_view a, std::string_view b) {
+// The bytes of a name in memory order.
+constexpr std::uint32_t InMemory(std::uint8_t first, std::uint8_t second, std::uint8_t third,
+                                 std::uint8_t fourth) {
+  return std::endian::native == std::endian::little
+             ? first | second << 8 | third << 16 | static_cast<std::uint32_t>(fourth) << 24
+             : static_cast<std::uint32_t>(first) << 24 | second << 16 | third << 8 | fourth;
+}
+
+// Names that fold alike before `from` in NameOrder, eight bytes at a time.
+// The padding of a name that ends within eight bytes orders it before the
+// longer one, as its end would.
+bool NameOrderFrom(std::string_view a, std::string_view b, std::size_t from) {
   const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const unsigned char x = Folded(a[i]);
-    const unsigned char y = Folded(b[i]);
+  for (std::size_t at = from; at < common; at += 8) {
+    const std::uint64_t x = FoldedEight(a, at);
+    const std::uint64_t y = FoldedEight(b, at);
     if (x != y) return x < y;
   }
   if (a.size() != b.size()) return a.size() < b.size();
   return a < b;
 }
+
+}  // namespace
+
+// The last four bytes at once: '.' as it is, and each letter in either
+// case, as a letter's cases differ only in the 0x20 bit.
+bool HasShortcutExtension(std::string_view name) {
+  constexpr std::uint32_t CaseBits = InMemory(0, 0x20, 0x20, 0x20);
+  constexpr std::uint32_t Extension = InMemory('.', 'u', 'r', 'l');
+  if (name.size() <= 4) return false;
+  std::uint32_t last = 0;
+  std::memcpy(&last, name.data() + name.size() - 4, sizeof last);
+  return (last | CaseBits) == Extension;
+}
+
+// One pass over the folded names; the raw bytes decide only between names
+// that fold to the same.
+bool NameOrder(std::string_view a, std::string_view b) { return NameOrderFrom(a, b, 0); }
 
 void GatheredNames::Clear() {
   names_.clear();
@@ -59,7 +89,7 @@ void GatheredNames::Clear() {
 }
 
 void GatheredNames::Add(std::string_view name) {
-  keys_.push_back({names_.size(), name.size(), FoldedStart(name)});
+  keys_.push_back({names_.size(), name.size(), FoldedEight(name, 0)});
   names_.append(name);
 }
 
@@ -70,7 +100,7 @@ void GatheredNames::SortByName() {
   const char* const names = names_.data();
   std::sort(keys_.begin(), keys_.end(), [names](const Key& a, const Key& b) {
     if (a.foldedStart != b.foldedStart) return a.foldedStart < b.foldedStart;
-    return NameOrder({names + a.start, a.length}, {names + b.start, b.length});
+    return NameOrderFrom({names + a.start, a.length}, {names + b.start, b.length}, 8);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/native/FileNames.h"
@@ -18,6 +19,43 @@ std::vector<std::string> Sorted(GatheredNames& gathered, const std::vector<std::
   std::vector<std::string> sorted;
   for (std::size_t i = 0; i < gathered.size(); ++i) sorted.emplace_back(gathered[i]);
   return sorted;
+}
+
+// The order as it is defined, one byte at a time.
+bool FoldedThenRaw(std::string_view a, std::string_view b) {
+  const auto folded = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    if (folded(a[i]) != folded(b[i])) return folded(a[i]) < folded(b[i]);
+  }
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+// Names alike but for one byte, in each place of two stretches of eight and
+// past them, and for their length and letter case.
+TEST(FileNames, NameOrderFoldsLettersAndBreaksTiesByTheBytes) {
+  std::vector<std::string> names = {"", "a", "A", "@", "[", "`", "{", "\xC1", "\xE1", "_"};
+  const std::string base = "Shortcut folder 17";
+  for (std::size_t at = 0; at <= base.size(); ++at) {
+    names.push_back(base.substr(0, at));
+    for (const char other : {'a', 'Z', '\x7F', '\xDA', ' '}) {
+      std::string changed = base;
+      if (at < base.size()) changed[at] = other;
+      names.push_back(changed);
+    }
+  }
+  for (const std::string& a : names) {
+    for (const std::string& b : names) ASSERT_EQ(NameOrder(a, b), FoldedThenRaw(a, b)) << a << " | " << b;
+  }
+}
+
+TEST(FileNames, ShortcutExtensionInAnyCase) {
+  for (const char* name : {"a.url", "a.URL", "a.Url", "x.y.uRl", "\xC3\x9C.url"}) {
+    EXPECT_TRUE(HasShortcutExtension(name)) << name;
+  }
+  for (const char* name :
+       {".url", "url", "", "a.urls", "a_url", "a\x0Eurl", "a.ur", "a.u\x12l", "a.\x55rL"}) {
+    EXPECT_EQ(HasShortcutExtension(name), std::string_view(name) == "a.\x55rL") << name;
+  }
 }
 
 // The sort of a whole listing gives the order of the comparison, names that
