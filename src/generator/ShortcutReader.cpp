@@ -61,7 +61,7 @@ class Lines {
 };
 
 // A value ends at its first NUL, as Windows' own reading of such files has it.
-std::string_view UpToNul(std::string_view value) { return value.substr(0, FindFirstOf<'\0'>(value, 0)); }
+std::string_view UpToNul(std::string_view value) { return value.substr(0, value.find('\0')); }
 
 // "[name]", spaces after it allowed; false when the line, from its first
 // character other than a space, is no section header.
