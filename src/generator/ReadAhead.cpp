@@ -39,10 +39,10 @@ struct ReadAhead::Task {
   // The folder opened, for reading its files relative to it: a listing's once
   // listed, a reading's; none when it could not be opened, and they go by path.
   HeldFolders::Hold folder = {};
-  // A reading's file names, each ended by a NUL (which no name holds): one
-  // allocation for the task's files rather than one each.
+  // A reading's file names one after the other, copied in one piece from
+  // the listing, and where each ends: room the task keeps when it is reused.
   std::string fileNames = {};
-  std::size_t fileCount = 0;
+  std::vector<std::size_t> fileEnds = {};
   // How far below the section's folder: 1 for its own files and subfolders.
   std::size_t level;
   // A listing's folders from the favourites folder down to the one above it
@@ -252,18 +252,18 @@ void ReadAhead::RaiseIfFirstFileWaited(Task& task) {
 // into the task's buffer, which it keeps when it is reused.
 void ReadAhead::PerformReading(Task& task) {
   thread_local std::string path;
-  task.reads.reserve(task.fileCount);
-  std::string_view names = task.fileNames;
-  for (std::size_t file = 0; file < task.fileCount; ++file) {
+  const std::size_t fileCount = task.fileEnds.size();
+  task.reads.reserve(fileCount);
+  std::size_t nameStart = 0;
+  for (std::size_t file = 0; file < fileCount; ++file) {
     if (stopped_) break;
-    const std::size_t nameLength = names.find('\0');
-    const std::string_view name = names.substr(0, nameLength);
-    names.remove_prefix(nameLength + 1);
+    const std::string_view name(task.fileNames.data() + nameStart, task.fileEnds[file] - nameStart);
+    nameStart = task.fileEnds[file];
     Task::FileRead& read = task.reads.emplace_back();
     const std::size_t addressStart = task.addresses.size();
     read.failure = ReadShortcut(task, name);
     read.addressEnd = task.addresses.size();
-    if (file == 0 && task.fileCount > 1) RaiseIfFirstFileWaited(task);
+    if (file == 0 && fileCount > 1) RaiseIfFirstFileWaited(task);
     if (wantsDates_ && read.addressEnd > addressStart) {
       path.assign(task.path).append(name);
       read.modified = files_.ModificationTime(path);
@@ -340,14 +340,12 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
   const ListedNames files = listing.ShortcutFiles();
   for (std::size_t first = 0; first < files.size(); first += FilesPerTask) {
     const std::size_t end = std::min(first + FilesPerTask, files.size());
-    std::size_t namesLength = 0;
-    for (std::size_t i = first; i < end; ++i) namesLength += files[i].size() + 1;
     // A reading's path is its folder's with the separator after it.
     const auto task = NewTask(before, Task::Kind::Reading, folder, "", level);
     task->folder = opened;
-    task->fileNames.reserve(namesLength);
-    for (std::size_t i = first; i < end; ++i) task->fileNames.append(files[i]).push_back('\0');
-    task->fileCount = end - first;
+    task->fileNames.assign(files.Joined(first, end));
+    std::size_t nameEnd = 0;
+    for (std::size_t i = first; i < end; ++i) task->fileEnds.push_back(nameEnd += files[i].size());
   }
   if (includeSubfolders_) {
     for (const std::string_view subfolder : listing.Subfolders()) {
@@ -374,7 +372,7 @@ ReadAhead::Tasks::iterator ReadAhead::NewTask(Tasks::iterator before, Task::Kind
   task.path.assign(folder);
   AppendToPath(task.path, name);
   task.fileNames.clear();
-  task.fileCount = 0;
+  task.fileEnds.clear();
   task.level = level;
   task.walkPath.clear();
   task.state = Task::State::Waiting;
@@ -458,7 +456,7 @@ const ShortcutRead& ReadAhead::NextShortcut() {
     taken_.modified = read.modified;
     taken_.failure = std::move(read.failure);
   }
-  if (++task->taken == task->fileCount) {
+  if (++task->taken == task->fileEnds.size()) {
     const Lock lock(mutex_);
     reading_ = nullptr;
     DropFront();

@@ -44,6 +44,11 @@ class ListedNames {
       : text_(text), bounds_(bounds), count_(count) {}
 
   std::size_t size() const { return count_; }
+  // The names from the `first` to before the `end`-th, one after the other
+  // as the listing keeps them.
+  std::string_view Joined(std::size_t first, std::size_t end) const {
+    return {text_ + bounds_[first], bounds_[end] - bounds_[first]};
+  }
   bool empty() const { return count_ == 0; }
   std::string_view operator[](std::size_t i) const { return *Iterator(text_, bounds_ + i); }
   Iterator begin() const { return {text_, bounds_}; }
