@@ -45,11 +45,10 @@ std::uint64_t FoldedEight(std::string_view name, std::size_t at) {
 }
 
 // The bytes of a name in memory order.
-constexpr std::uint32_t InMemory(std::uint8_t first, std::uint8_t second, std::uint8_t third,
-                                 std::uint8_t fourth) {
-  return std::endian::native == std::endian::little
-             ? first | second << 8 | third << 16 | static_cast<std::uint32_t>(fourth) << 24
-             : static_cast<std::uint32_t>(first) << 24 | second << 16 | third << 8 | fourth;
+constexpr std::uint32_t InMemory(std::uint32_t first, std::uint32_t second, std::uint32_t third,
+                                 std::uint32_t fourth) {
+  return std::endian::native == std::endian::little ? first | second << 8 | third << 16 | fourth << 24
+                                                    : first << 24 | second << 16 | third << 8 | fourth;
 }
 
 // Names that fold alike before `from` in NameOrder, eight bytes at a time.
