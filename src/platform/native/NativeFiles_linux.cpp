@@ -125,8 +125,8 @@ int OpenByPath(const std::string& folder) {
 }
 
 // Calls `visit(entry, kind)` for every entry of the folder open as `folder`
-// that is not hidden; `path` is its path, for messages. The entries come many at a time
-// into a buffer the thread keeps for every folder it lists.
+// that is not hidden; `path` is its path, for messages. The entries come
+// many at a time into a buffer the thread keeps for every folder it lists.
 template <typename Visit>
 void ForEachVisibleEntry(int folder, const std::string& path, Visit visit) {
   constexpr std::size_t BufferSize = 32 * 1024;
