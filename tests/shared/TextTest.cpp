@@ -73,12 +73,12 @@ TEST(Text, WritesEscapedTextAsItAppends) {
     }
   }
   // Texts of every length up to past two stretches of 16, two specials in
-  // any two places: short texts and tails are copied in pieces of other sizes.
+  // any two places: in a short text, in a tail, and across a stretch's end.
   for (std::size_t length = 1; length <= 40; ++length) {
     for (std::size_t first = 0; first < length; ++first) {
       for (std::size_t second = first; second < length; ++second) {
-        std::string text(length, 'x');
-        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
         text[first] = '<';
         text[second] = '&';
         ASSERT_EQ(Written(WriteEscapedAscii, text), EscapeMarkup(text))
