@@ -12,6 +12,7 @@
 #include <optional>
 #include <typeinfo>
 
+#include "platform/native/DirectCalls_linux.h"
 #include "platform/native/FileNames.h"
 #include "platform/native/NativeFiles.h"
 #include "platform/native/PathAt_linux.h"
@@ -157,7 +158,7 @@ struct FileForReading {
     if (descriptor < 0) Fail(errno);
   }
   ~FileForReading() {
-    if (descriptor >= 0) ::close(descriptor);
+    if (descriptor >= 0) direct::Close(descriptor);
   }
   FileForReading(const FileForReading&) = delete;
   FileForReading& operator=(const FileForReading&) = delete;
@@ -175,7 +176,7 @@ struct FileForReading {
 // Reading at a position fails at once for what has none (a FIFO, a socket).
 std::size_t ReadOnceAt(const FileForReading& file, char* buffer, std::size_t size, std::size_t offset) {
   while (true) {
-    const ssize_t got = ::pread(file.descriptor, buffer, size, static_cast<off_t>(offset));
+    const ssize_t got = direct::ReadAt(file.descriptor, buffer, size, static_cast<off_t>(offset));
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) file.Fail(errno);
   }
@@ -307,7 +308,7 @@ void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view
   char file[NAME_MAX + 1];
   if (name.size() > NAME_MAX) ThrowSystemError(ENAMETOOLONG, JoinPath(folder.Path(), name));
   *std::copy(name.begin(), name.end(), file) = '\0';
-  ReadStart(FileForReading(::openat(held->Descriptor(), file, FileFlags), &folder.Path(), name), limit,
+  ReadStart(FileForReading(direct::OpenAt(held->Descriptor(), file, FileFlags), &folder.Path(), name), limit,
             start);
 }
 
