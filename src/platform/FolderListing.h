@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -80,6 +81,23 @@ class FolderListing {
     ++shortcutFiles_;
   }
   void AddSubfolder(std::string_view name) { Add(name); }
+  // The whole listing at once, in place of what it held: `shortcutFiles`
+  // names and then `subfolders`, `nameAt(i)` giving the i-th, of
+  // `nameBytes` in all. Made at its full size, with no test for room per name.
+  template <typename NameAt>
+  void Assign(std::size_t shortcutFiles, std::size_t subfolders, std::size_t nameBytes, NameAt nameAt) {
+    const std::size_t names = shortcutFiles + subfolders;
+    text_.resize(nameBytes);
+    bounds_.resize(names + 1);
+    std::size_t end = 0;
+    bounds_[0] = 0;
+    for (std::size_t i = 0; i < names; ++i) {
+      const std::string_view name = nameAt(i);
+      std::memcpy(text_.data() + end, name.data(), name.size());
+      bounds_[i + 1] = end += name.size();
+    }
+    shortcutFiles_ = shortcutFiles;
+  }
   // Empty again, its room kept.
   void Clear() {
     text_.clear();

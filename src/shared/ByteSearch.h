@@ -95,6 +95,17 @@ inline Marks16 MarkupOrNonAscii(Bytes16 bytes) {
 
 }  // namespace byte_search
 
+// Where the first zero byte of eight, as read from memory, lies (8: none).
+// Each byte is tested on its own, with no carry from one to the next.
+inline std::size_t FirstZeroByte(std::uint64_t bytes) {
+  constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7F;
+  const std::uint64_t zeros = ~(((bytes & Low7) + Low7) | bytes | Low7);
+  if (zeros == 0) return 8;
+  const int bits =
+      std::endian::native == std::endian::little ? std::countr_zero(zeros) : std::countl_zero(zeros);
+  return static_cast<std::size_t>(bits) / 8;
+}
+
 // Where the first of the `Wanted` bytes lies in `text` from `from` on; the
 // end of the text when there is none. The page and the shortcut files are
 // made of many short texts whose few bytes of interest lie far apart, and

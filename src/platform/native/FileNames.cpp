@@ -106,10 +106,9 @@ void GatheredNames::SortByName() {
 // Made at its full size at once: two allocations at most, however many names.
 void ListingFrom(const GatheredNames& shortcutFiles, const GatheredNames& subfolders,
                  FolderListing& listing) {
-  listing.Clear();
-  listing.Reserve(shortcutFiles.Bytes() + subfolders.Bytes(), shortcutFiles.size() + subfolders.size());
-  for (std::size_t i = 0; i < shortcutFiles.size(); ++i) listing.AddShortcutFile(shortcutFiles[i]);
-  for (std::size_t i = 0; i < subfolders.size(); ++i) listing.AddSubfolder(subfolders[i]);
+  const std::size_t files = shortcutFiles.size();
+  listing.Assign(files, subfolders.size(), shortcutFiles.Bytes() + subfolders.Bytes(),
+                 [&](std::size_t i) { return i < files ? shortcutFiles[i] : subfolders[i - files]; });
 }
 
 std::vector<std::string> ShortcutFilesOf(const FolderListing& listing) {

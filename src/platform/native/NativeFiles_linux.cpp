@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "platform/native/NativeFiles.h"
 #include "platform/native/PathAt_linux.h"
 #include "platform/native/SystemError_linux.h"
+#include "shared/ByteSearch.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -125,7 +127,20 @@ int OpenByPath(const std::string& folder) {
   return AtPath(folder, [](int parent, const char* name) { return ::openat(parent, name, FolderFlags); });
 }
 
-// Calls `visit(entry, kind)` for every entry of the folder open as `folder`
+// The length of an entry's name. The kernel ends the name with a NUL and
+// pads the record to eight bytes, so the NUL lies in the record's last eight
+// bytes; only those are looked at, all at once, where they are all the
+// name's. Bytes after the NUL may be anything.
+std::size_t NameLength(const dirent64& entry) {
+  constexpr std::size_t NameOffset = offsetof(dirent64, d_name);
+  if (entry.d_reclen < NameOffset + 8) return std::strlen(entry.d_name);
+  const std::size_t lastEight = entry.d_reclen - NameOffset - 8;
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, entry.d_name + lastEight, sizeof bytes);
+  return lastEight + FirstZeroByte(bytes);
+}
+
+// Calls `visit(name, kind)` for every entry of the folder open as `folder`
 // that is not hidden; `path` is its path, for messages. The entries come
 // many at a time into a buffer the thread keeps for every folder it lists.
 template <typename Visit>
@@ -143,7 +158,7 @@ void ForEachVisibleEntry(int folder, const std::string& path, Visit visit) {
       const auto* entry = reinterpret_cast<const dirent64*>(entries + offset);
       offset += entry->d_reclen;
       if (IsHidden(entry->d_name)) continue;
-      visit(*entry, KindOf(folder, *entry));
+      visit(std::string_view(entry->d_name, NameLength(*entry)), KindOf(folder, *entry));
     }
   }
 }
@@ -214,11 +229,11 @@ void ListInto(int opened, const std::string& folder, FolderListing& listing) {
   thread_local GatheredNames folders;
   files.Clear();
   folders.Clear();
-  ForEachVisibleEntry(opened, folder, [&](const dirent64& entry, EntryKind kind) {
+  ForEachVisibleEntry(opened, folder, [&](std::string_view name, EntryKind kind) {
     if (kind == EntryKind::Folder) {
-      folders.Add(entry.d_name);
-    } else if (kind == EntryKind::File && HasShortcutExtension(entry.d_name)) {
-      files.Add(entry.d_name);
+      folders.Add(name);
+    } else if (kind == EntryKind::File && HasShortcutExtension(name)) {
+      files.Add(name);
     }
   });
   files.SortByName();

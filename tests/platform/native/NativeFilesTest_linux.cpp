@@ -76,6 +76,20 @@ TEST_F(LinuxFolder, ListsVisibleShortcutFilesAndSubfoldersInNameOrder) {
   EXPECT_EQ(testing::Names(reused.Subfolders()), subfolders);
 }
 
+// The system pads each entry's name to eight bytes: a name of each length
+// against that padding, and the longest a name may be, comes back whole.
+TEST(FolderEntries, ListNamesOfEveryLengthWhole) {
+  TempFolder folder;
+  std::vector<std::string> subfolders;
+  for (const std::size_t length : {1u,  2u,  3u,  4u,  5u,  6u,  7u,  8u,  9u,  10u, 11u,
+                                   12u, 13u, 14u, 15u, 16u, 17u, 24u, 31u, 32u, 33u, 255u}) {
+    subfolders.emplace_back(length, 'n');
+    folder.MakeFolder(subfolders.back());
+  }
+  UnattendedPlatform platform;
+  EXPECT_EQ(testing::Names(platform.files.ListFolder(folder.Path()).Subfolders()), subfolders);
+}
+
 // A folder whose entries take the system several reads to give: every one
 // is listed, in order, and nothing of it stays with the next listing.
 TEST(LargeFolder, IsListedWhole) {
