@@ -274,9 +274,6 @@ std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& par
   return std::make_unique<DescriptorFolder>(*held, name);
 }
 
-// An eighth of the descriptors the process may have, so that the files read
-// and listed at the same time, and whatever else the process opens, still
-// find theirs.
 // The thread's voluntary context switches: it gave up the processor to wait,
 // where a thread that only waited for its turn was taken off it.
 std::optional<std::uint64_t> NativeFiles::ThreadWaits() const {
@@ -285,6 +282,9 @@ std::optional<std::uint64_t> NativeFiles::ThreadWaits() const {
   return static_cast<std::uint64_t>(usage.ru_nvcsw);
 }
 
+// An eighth of the descriptors the process may have, so that the files read
+// and listed at the same time, and whatever else the process opens, still
+// find theirs.
 std::size_t NativeFiles::FoldersToHoldOpen() const {
   constexpr std::size_t Most = 128;
   rlimit limit{};
