@@ -1,8 +1,13 @@
 #include "generator/ShortcutReader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "generator/DecodedAddress.h"
@@ -166,29 +171,62 @@ void FindShortcutAddress(Files& files, std::string_view contents, std::string& a
 
 namespace {
 
-constexpr std::size_t LongestKnownScheme() {
-  std::size_t longest = 0;
-  for (const LinkTypeRow& row : LinkTypeRows) {
-    for (const std::string_view scheme : row.schemes) longest = std::max(longest, scheme.size());
+// `byte` where the `i`-th of eight bytes read from memory into an integer lies.
+constexpr std::uint64_t AsByte(std::size_t i, unsigned char byte) {
+  return std::uint64_t{byte} << (std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i);
+}
+
+// Up to the first eight bytes of `text` in an integer, as memory holds them
+// (zeros after its end), so that they are compared all at once.
+constexpr std::uint64_t FirstEight(std::string_view text) {
+  std::uint64_t bytes = 0;
+  if (!std::is_constant_evaluated() && text.size() >= sizeof bytes) {
+    std::memcpy(&bytes, text.data(), sizeof bytes);
+    return bytes;
   }
-  return longest;
+  for (std::size_t i = 0; i < std::min(text.size(), sizeof bytes); ++i) {
+    bytes |= AsByte(i, static_cast<unsigned char>(text[i]));
+  }
+  return bytes;
+}
+
+// A known scheme and its colon, as an address that has it begins.
+struct SchemeStart {
+  std::uint64_t bytes;
+  std::uint64_t mask;  // the bytes of the scheme and its colon
+  LinkType type;
+};
+
+constexpr std::size_t KnownSchemeCount() {
+  std::size_t count = 0;
+  for (const LinkTypeRow& row : LinkTypeRows) count += row.schemes.size();
+  return count;
+}
+
+constexpr std::array<SchemeStart, KnownSchemeCount()> KnownSchemeStarts() {
+  std::array<SchemeStart, KnownSchemeCount()> starts{};
+  std::size_t next = 0;
+  for (const LinkTypeRow& row : LinkTypeRows) {
+    for (const std::string_view scheme : row.schemes) {
+      if (scheme.size() >= 8) throw "a scheme and its colon fit in eight bytes";
+      std::uint64_t mask = AsByte(scheme.size(), 0xFF);
+      for (std::size_t i = 0; i < scheme.size(); ++i) mask |= AsByte(i, 0xFF);
+      starts[next++] = {FirstEight(scheme) | AsByte(scheme.size(), ':'), mask, row.type};
+    }
+  }
+  return starts;
 }
 
 }  // namespace
 
-// A colon further in than the longest known scheme cannot end one of them:
-// only the start of the address is looked at.
+// An address is of the type whose scheme, with its colon, it begins with,
+// in any letter case; the few known ones are compared with its first eight
+// bytes at once.
 LinkType ClassifyAddress(std::string_view address) {
-  const std::size_t bound = std::min(address.size(), LongestKnownScheme() + 1);
-  std::size_t colon = 0;
-  while (colon < bound && address[colon] != ':') ++colon;
-  if (colon < bound) {
-    const std::string_view scheme = address.substr(0, colon);
-    for (const LinkTypeRow& row : LinkTypeRows) {
-      for (const std::string_view known : row.schemes) {
-        if (EqualsIgnoringAsciiCase(scheme, known)) return row.type;
-      }
-    }
+  static constexpr std::array Known = KnownSchemeStarts();
+  const std::uint64_t start = ToLowerAsciiEight(FirstEight(address));
+  for (const SchemeStart& known : Known) {
+    if ((start & known.mask) == known.bytes) return known.type;
   }
   return UnclaimedLinkType();
 }

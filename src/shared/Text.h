@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -53,6 +54,19 @@ char* WriteEscapedAscii(char* to, std::string_view text);
 // ASCII letters folded to lower case; every other byte unchanged.
 constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string ToLowerAscii(std::string_view text);
+
+// The ASCII capitals of eight bytes held in an integer folded to lower case,
+// all at once: a byte's top bit says whether it lies from 'A' to 'Z', and
+// bytes from 0x80 on are left as they are.
+constexpr std::uint64_t ToLowerAsciiEight(std::uint64_t bytes) {
+  constexpr std::uint64_t EachByte = 0x0101010101010101;
+  constexpr std::uint64_t TopBits = 0x80 * EachByte;
+  const std::uint64_t low = bytes & ~TopBits;
+  const std::uint64_t fromA = low + (0x80 - 'A') * EachByte;
+  const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * EachByte;
+  const std::uint64_t upper = fromA & ~pastZ & ~bytes & TopBits;
+  return bytes | upper >> 2;  // 0x80 >> 2 is the 0x20 between the cases
+}
 
 // Whether `text` is `lowerCase` with any of its ASCII letters in either case.
 constexpr bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase) {

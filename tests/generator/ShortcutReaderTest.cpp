@@ -193,14 +193,29 @@ TEST(ClassifyAddress, ByTheTextBeforeTheFirstColon) {
     const char* address;
     LinkType type;
   } cases[] = {
-      {"http://a/", LinkType::WebSites},    {"HTTP://A/", LinkType::WebSites},
-      {"Https://a/", LinkType::WebSites},   {"ftp://a/", LinkType::FtpSites},
-      {"FTP://a/", LinkType::FtpSites},     {"file:///c:/x", LinkType::LocalFiles},
-      {"File:x", LinkType::LocalFiles},     {"mailto:a@b", LinkType::Others},
-      {"news:comp.lang", LinkType::Others}, {"no colon at all", LinkType::Others},
-      {":http", LinkType::Others},          {"httpx://a/", LinkType::Others},
-      {"www.a.com/x:y", LinkType::Others},  {" http://a/", LinkType::Others},
-      {"httpsx://a/", LinkType::Others},    {"https", LinkType::Others},
+      {"http://a/", LinkType::WebSites},
+      {"HTTP://A/", LinkType::WebSites},
+      {"Https://a/", LinkType::WebSites},
+      {"ftp://a/", LinkType::FtpSites},
+      {"FTP://a/", LinkType::FtpSites},
+      {"file:///c:/x", LinkType::LocalFiles},
+      {"File:x", LinkType::LocalFiles},
+      {"mailto:a@b", LinkType::Others},
+      {"news:comp.lang", LinkType::Others},
+      {"no colon at all", LinkType::Others},
+      {":http", LinkType::Others},
+      {"httpx://a/", LinkType::Others},
+      {"www.a.com/x:y", LinkType::Others},
+      {" http://a/", LinkType::Others},
+      {"httpsx://a/", LinkType::Others},
+      {"https", LinkType::Others},
+      // Shorter than eight bytes, and bytes that fold to a scheme's only as ASCII would not.
+      {"ftp:", LinkType::FtpSites},
+      {"HTTP:", LinkType::WebSites},
+      {"ftp", LinkType::Others},
+      {"", LinkType::Others},
+      {"htt\xD0:", LinkType::Others},
+      {"HTTP\x1A//a/", LinkType::Others},
   };
   for (const auto& c : cases) EXPECT_EQ(ClassifyAddress(c.address), c.type) << c.address;
 }

@@ -19,29 +19,16 @@ std::uint64_t FirstHighest(const char* bytes) {
   return std::endian::native == std::endian::little ? __builtin_bswap64(value) : value;
 }
 
-// The ASCII capitals of eight bytes folded to lower case, all at once: a
-// byte's top bit says whether it lies from 'A' to 'Z', and bytes from 0x80
-// on are left as they are.
-std::uint64_t Folded(std::uint64_t bytes) {
-  constexpr std::uint64_t EachByte = 0x0101010101010101;
-  constexpr std::uint64_t TopBits = 0x80 * EachByte;
-  const std::uint64_t low = bytes & ~TopBits;
-  const std::uint64_t fromA = low + (0x80 - 'A') * EachByte;
-  const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * EachByte;
-  const std::uint64_t upper = fromA & ~pastZ & ~bytes & TopBits;
-  return bytes | upper >> 2;  // 0x80 >> 2 is the 0x20 between the cases
-}
-
 // The name's eight bytes from `at` on, folded, as an integer that compares
 // as they do. Past its end a name is padded with zeros, which no name holds.
 std::uint64_t FoldedEight(std::string_view name, std::size_t at) {
   const std::size_t left = name.size() - at;
-  if (left >= 8) return Folded(FirstHighest(name.data() + at));
+  if (left >= 8) return ToLowerAsciiEight(FirstHighest(name.data() + at));
   std::uint64_t bytes = 0;
   for (std::size_t i = 0; i < left; ++i) {
     bytes |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[at + i])) << (56 - 8 * i);
   }
-  return Folded(bytes);
+  return ToLowerAsciiEight(bytes);
 }
 
 // The bytes of a name in memory order.
