@@ -120,8 +120,11 @@ UrlLines FindUrlLines(std::string_view text) {
   Lines lines(text);
   if (text.starts_with(UsualStart)) {
     // Its first two lines say what the loop below would find in them.
-    const std::size_t end = FindFirstOf<'\r', '\n'>(text, UsualStart.size());
-    found.plain = TrimmedSpaces(UpToNul(text.substr(UsualStart.size(), end - UsualStart.size())));
+    // The value ends at its line's end or at a NUL before it, both looked for at once.
+    const std::size_t valueEnd = FindFirstOf<'\r', '\n', '\0'>(text, UsualStart.size());
+    found.plain = TrimmedSpaces(text.substr(UsualStart.size(), valueEnd - UsualStart.size()));
+    const bool endedByNul = valueEnd < text.size() && text[valueEnd] == '\0';
+    const std::size_t end = endedByNul ? FindFirstOf<'\r', '\n'>(text, valueEnd) : valueEnd;
     foundPlain = true;
     lines.GoTo(end);
     lines.SkipToLineWith('[');
