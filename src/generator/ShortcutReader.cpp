@@ -109,8 +109,21 @@ struct UrlLines {
 };
 
 // How nearly every shortcut begins: the header of its own section, and its
-// address on the next line.
+// address on the next line; many have a section before that which holds
+// only the address of the page they were made from.
 constexpr std::string_view UsualStart = "[InternetShortcut]\r\nURL=";
+constexpr std::string_view BaseUrlSection = "[DEFAULT]\r\nBASEURL=";
+
+// Where the usual start lies: at the text's start, or on the line after a
+// BASEURL section's one line; npos elsewhere.
+std::size_t UsualStartIn(std::string_view text) {
+  if (text.starts_with(UsualStart)) return 0;
+  if (!text.starts_with(BaseUrlSection)) return std::string_view::npos;
+  const std::size_t lineEnd = FindFirstOf<'\r', '\n'>(text, BaseUrlSection.size());
+  const std::string_view rest = text.substr(lineEnd);
+  if (!rest.starts_with("\r\n") || !rest.substr(2).starts_with(UsualStart)) return std::string_view::npos;
+  return lineEnd + 2;
+}
 
 UrlLines FindUrlLines(std::string_view text) {
   if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
@@ -118,11 +131,12 @@ UrlLines FindUrlLines(std::string_view text) {
   bool foundPlain = false;
   bool inWideSection = false;
   Lines lines(text);
-  if (text.starts_with(UsualStart)) {
-    // Its first two lines say what the loop below would find in them.
-    // The value ends at its line's end or at a NUL before it, both looked for at once.
-    const std::size_t valueEnd = FindFirstOf<'\r', '\n', '\0'>(text, UsualStart.size());
-    found.plain = TrimmedSpaces(text.substr(UsualStart.size(), valueEnd - UsualStart.size()));
+  if (const std::size_t usualStart = UsualStartIn(text); usualStart != std::string_view::npos) {
+    // Its lines say what the loop below would find in them. The value ends
+    // at its line's end or at a NUL before it, both looked for at once.
+    const std::size_t valueStart = usualStart + UsualStart.size();
+    const std::size_t valueEnd = FindFirstOf<'\r', '\n', '\0'>(text, valueStart);
+    found.plain = TrimmedSpaces(text.substr(valueStart, valueEnd - valueStart));
     const bool endedByNul = valueEnd < text.size() && text[valueEnd] == '\0';
     const std::size_t end = endedByNul ? FindFirstOf<'\r', '\n'>(text, valueEnd) : valueEnd;
     foundPlain = true;

@@ -112,6 +112,21 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"usual start, a lone carriage return and a bracket on the next line",
                     "[InternetShortcut]\r\nURL=http://a/\r[InternetShortcut.W]\rURL=+AOk-\r",
                     SystemAddress("\xC3\xA9")},
+        // The usual start after a section that holds only the page's BASEURL.
+        AddressCase{"BASEURL section, then the wide section",
+                    "[DEFAULT]\r\nBASEURL=http://b/\r\n[InternetShortcut]\r\nURL=http://a/?\r\n"
+                    "[InternetShortcut.W]\r\nURL=+AOk-\r\n",
+                    SystemAddress("\xC3\xA9")},
+        AddressCase{
+            "BASEURL section holding a URL line too",
+            "[DEFAULT]\r\nBASEURL=http://b/\r\nURL=http://d/\r\n[InternetShortcut]\r\nURL=http://a/\r\n",
+            "http://d/"},
+        AddressCase{"BASEURL section ending in a lone line feed",
+                    "[DEFAULT]\r\nBASEURL=http://b/\n[InternetShortcut]\r\nURL=http://a/\r\n", "http://a/"},
+        AddressCase{"BASEURL section and nothing after it", "[DEFAULT]\r\nBASEURL=http://b/", ""},
+        AddressCase{"BASEURL section, value ending at a NUL",
+                    std::string("[DEFAULT]\r\nBASEURL=x\r\n[InternetShortcut]\r\nURL=http://a/\0b\r\n", 59),
+                    "http://a/"},
         AddressCase{"wide section header with spaces around, after lone line feeds",
                     "URL=http://a/?\nIconIndex=0\n  [InternetShortcut.W]  \nURL=+AOk-\n",
                     SystemAddress("\xC3\xA9")}),
