@@ -261,7 +261,7 @@ void ReadAhead::PerformReading(Task& task) {
     nameStart = task.fileEnds[file];
     Task::FileRead& read = task.reads.emplace_back();
     const std::size_t addressStart = task.addresses.size();
-    read.failure = ReadShortcut(task, name);
+    ReadShortcut(task, name, read.failure);
     read.addressEnd = task.addresses.size();
     if (file == 0 && fileCount > 1) RaiseIfFirstFileWaited(task);
     if (wantsDates_ && read.addressEnd > addressStart) {
@@ -271,12 +271,12 @@ void ReadAhead::PerformReading(Task& task) {
   }
 }
 
-// The shortcut `name` of a reading task, its address added to the task's.
-std::optional<std::string> ReadAhead::ReadShortcut(Task& task, std::string_view name) {
+// The shortcut `name` of a reading task, its address added to the task's;
+// why it could not be read into `failure`.
+void ReadAhead::ReadShortcut(Task& task, std::string_view name, std::optional<std::string>& failure) {
   thread_local ShortcutBuffers buffers;
-  std::optional<std::string> failure;
   if (task.folder) {
-    failure = ReadShortcutIn(files_, *task.folder, name, linkTypes_, buffers);
+    if (!ReadShortcutIn(files_, *task.folder, name, linkTypes_, buffers)) failure = buffers.failure;
   } else {
     thread_local std::string path;
     path.assign(task.path).append(name);
@@ -285,7 +285,6 @@ std::optional<std::string> ReadAhead::ReadShortcut(Task& task, std::string_view 
     failure = std::move(reading.failure);
   }
   task.addresses.append(buffers.address);
-  return failure;
 }
 
 // Listing an opened folder takes a descriptor more: when none is left, the

@@ -107,7 +107,7 @@ class ReadAhead {
                       const FolderListing& listing, std::size_t level,
                       const std::vector<FolderIdentity>& walkPath);
   void List(Task& task);
-  std::optional<std::string> ReadShortcut(Task& task, std::string_view name);
+  void ReadShortcut(Task& task, std::string_view name, std::optional<std::string>& failure);
   Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view folder,
                           std::string_view name, std::size_t level);
   void Retire(Tasks::iterator task);

@@ -270,16 +270,17 @@ void AddressOf(Files& files, FileStart& start, const LinkTypeSet& linkTypes, std
 
 }  // namespace
 
-std::optional<std::string> ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
-                                          const LinkTypeSet& linkTypes, ShortcutBuffers& buffers) {
+bool ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
+                    const LinkTypeSet& linkTypes, ShortcutBuffers& buffers) {
   try {
     files.ReadFileStartInto(folder, name, ShortcutReadLimit, buffers.start);
     AddressOf(files, buffers.start, linkTypes, buffers.address);
   } catch (const std::exception& failure) {
     buffers.address.clear();
-    return ErrorDescription(failure);
+    buffers.failure = ErrorDescription(failure);
+    return false;
   }
-  return std::nullopt;
+  return true;
 }
 
 ShortcutReading ReadShortcutFile(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {

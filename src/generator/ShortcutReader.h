@@ -24,12 +24,14 @@ struct ShortcutReading {
 struct ShortcutBuffers {
   FileStart start;
   std::string address;  // the last file's: empty when it has no link
+  std::string failure;  // why the last file that could not be read could not
 };
 
 // The shortcut `name` in `folder` as ReadShortcutFile reads it, its address
-// into `buffers.address`; the failure when the file could not be read.
-std::optional<std::string> ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
-                                          const LinkTypeSet& linkTypes, ShortcutBuffers& buffers);
+// into `buffers.address`; false when the file could not be read, with the
+// reason in `buffers.failure`.
+bool ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
+                    const LinkTypeSet& linkTypes, ShortcutBuffers& buffers);
 
 // The shortcut at `path` as ReadShortcut reads it, telling a file that could
 // not be read from one with no link of an included type.
