@@ -156,7 +156,9 @@ bool PageWriter::AddLinkAsItIs(std::string_view name, std::string_view address) 
   const char* const escapedAddress = at;
   if ((at = PutHeldAsItIs(at, address)) == nullptr) return false;
   const std::string_view shownAddress(escapedAddress, static_cast<std::size_t>(at - escapedAddress));
-  at = Put(Put(Put(at, "\""), targetAttribute_), ">");
+  at = Put(at, "\"");
+  if (!targetAttribute_.empty()) at = Put(at, targetAttribute_);  // most pages have none
+  at = Put(at, ">");
   if (showUrls_) {
     at = Put(at, shownAddress);
   } else if ((at = PutHeldAsItIs(at, name)) == nullptr) {
