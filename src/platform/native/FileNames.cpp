@@ -19,16 +19,21 @@ std::uint64_t FirstHighest(const char* bytes) {
   return std::endian::native == std::endian::little ? __builtin_bswap64(value) : value;
 }
 
-// The name's eight bytes from `at` on, folded, as an integer that compares
-// as they do. Past its end a name is padded with zeros, which no name holds.
-std::uint64_t FoldedEight(std::string_view name, std::size_t at) {
-  const std::size_t left = name.size() - at;
-  if (left >= 8) return ToLowerAsciiEight(FirstHighest(name.data() + at));
+// The last bytes of a name, fewer than eight, as FoldedEight takes them;
+// most names are longer, and their keys are made without a call.
+[[gnu::noinline]] std::uint64_t FoldedTail(std::string_view name, std::size_t at) {
   std::uint64_t bytes = 0;
-  for (std::size_t i = 0; i < left; ++i) {
+  for (std::size_t i = 0; at + i < name.size(); ++i) {
     bytes |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[at + i])) << (56 - 8 * i);
   }
   return ToLowerAsciiEight(bytes);
+}
+
+// The name's eight bytes from `at` on, folded, as an integer that compares
+// as they do. Past its end a name is padded with zeros, which no name holds.
+inline std::uint64_t FoldedEight(std::string_view name, std::size_t at) {
+  if (name.size() - at >= 8) return ToLowerAsciiEight(FirstHighest(name.data() + at));
+  return FoldedTail(name, at);
 }
 
 // The bytes of a name in memory order.
