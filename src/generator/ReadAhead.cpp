@@ -445,21 +445,28 @@ const ShortcutRead& ReadAhead::NextShortcut() {
     reading_ = &*task;
   }
   Task* const task = reading_;
-  taken_.address.clear();
+  std::size_t addressStart = 0;
+  std::size_t addressEnd = 0;
   taken_.modified.reset();
   taken_.failure.reset();
   if (task->taken < task->reads.size()) {
     Task::FileRead& read = task->reads[task->taken];
-    const std::size_t addressStart = task->taken == 0 ? 0 : task->reads[task->taken - 1].addressEnd;
-    taken_.address.assign(task->addresses, addressStart, read.addressEnd - addressStart);
+    addressStart = task->taken == 0 ? 0 : task->reads[task->taken - 1].addressEnd;
+    addressEnd = read.addressEnd;
     taken_.modified = read.modified;
     taken_.failure = std::move(read.failure);
   }
+  const std::string* addresses = &task->addresses;
   if (++task->taken == task->fileEnds.size()) {
+    // The task goes back to the spares for the threads to reuse: its
+    // addresses stay with the walk, and the task takes the room they had.
+    std::swap(droppedAddresses_, task->addresses);
+    addresses = &droppedAddresses_;
     const Lock lock(mutex_);
     reading_ = nullptr;
     DropFront();
   }
+  taken_.address = std::string_view(*addresses).substr(addressStart, addressEnd - addressStart);
   return taken_;
 }
 

@@ -20,9 +20,9 @@
 
 namespace linkmere {
 
-// What one shortcut file gives the walk.
+// What one shortcut file gives the walk, valid until it asks for the next.
 struct ShortcutRead {
-  std::string address;                  // empty: no link
+  std::string_view address;             // empty: no link
   std::optional<UnixSeconds> modified;  // for a link, when dates are wanted
   std::optional<std::string> failure;   // the file could not be read: why
 };
@@ -140,8 +140,9 @@ class ReadAhead {
   std::size_t threadsBusy_ = 0;
   std::size_t fastReadsInARow_ = 0;  // readings that found their files in memory, since one did not
   std::vector<std::thread> threads_;
-  Task* reading_ = nullptr;  // the reading the walk takes its next shortcut from, done
-  ShortcutRead taken_;       // the walk's last shortcut, in room it keeps
+  Task* reading_ = nullptr;       // the reading the walk takes its next shortcut from, done
+  ShortcutRead taken_;            // the walk's last shortcut, in room it keeps
+  std::string droppedAddresses_;  // those of the last reading the walk dropped, its last one viewed there
 };
 
 }  // namespace linkmere
