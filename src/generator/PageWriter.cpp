@@ -1,6 +1,5 @@
 #include "generator/PageWriter.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "generator/PageText.h"
@@ -129,6 +128,19 @@ char* Put(char* at, std::string_view text) {
   return at + text.size();
 }
 
+// A link's indent, 16 spaces at a time: the few a link has cost one move,
+// not a call. Writes up to 15 bytes past the indent, which the line's room
+// holds and what follows overwrites.
+char* PutIndent(char* at, std::size_t depth) {
+  constexpr std::string_view Spaces = "                ";
+  static_assert(Spaces.size() == 16);
+  for (std::size_t left = depth;; left -= Spaces.size()) {
+    std::memcpy(at, Spaces.data(), Spaces.size());
+    if (left <= Spaces.size()) return at + left;
+    at += Spaces.size();
+  }
+}
+
 // `text` escaped at `to` when the page holds it as it is; nullptr otherwise.
 // Most text is ASCII, which says so in the same pass.
 char* PutHeldAsItIs(char* to, std::string_view text) {
@@ -143,11 +155,12 @@ char* PutHeldAsItIs(char* to, std::string_view text) {
 // one piece. False, with nothing written, for any other.
 bool PageWriter::AddLinkAsItIs(std::string_view name, std::string_view address) {
   const std::size_t depth = OpenItemCount() + 1;
-  constexpr std::size_t LinkMarkupLength = 32;  // the tags, quotes and separator, and a little more
+  // The tags, quotes and separator, and room for the indent's last move.
+  constexpr std::size_t LinkMarkupLength = 32 + 16;
   const std::size_t room = depth + LinkMarkupLength + targetAttribute_.size() +
                            EscapedMarkupRoom(name.size()) + 2 * EscapedMarkupRoom(address.size());
   if (line_.size() < room) line_.resize(room);
-  char* at = Put(std::fill_n(line_.data(), depth, ' '), "<LI>");
+  char* at = Put(PutIndent(line_.data(), depth), "<LI>");
   if (showUrls_) {
     if ((at = PutHeldAsItIs(at, name)) == nullptr) return false;
     at = Put(at, " - ");

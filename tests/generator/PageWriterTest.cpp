@@ -84,6 +84,20 @@ TEST(PageWriter, NestsSubfoldersAndLeavesNoTraceOfOnesWithoutLinks) {
             "\r\n");
 }
 
+// A link's line starts with as many spaces as its depth, however deep.
+TEST(PageWriter, IndentsLinksAsDeepAsTheyLie) {
+  PageWriter writer(PageOptions{});
+  writer.BeginFolderSection("News", Modified);
+  std::string expected = NewsHead;
+  for (std::size_t depth = 1; depth <= 34; ++depth) {
+    writer.AddLink("d", "http://d/", Modified);
+    expected += std::string(depth, ' ') + "<LI><A HREF=\"http://d/\">d</A></LI>\r\n";
+    writer.BeginSubfolder("s", Modified);
+    expected += std::string(depth, ' ') + "<LI><B>s</B>\r\n" + std::string(depth, ' ') + "<UL>\r\n";
+  }
+  EXPECT_EQ(writer.Body(), expected);
+}
+
 TEST(PageWriter, DropsAllSinceAMarkEvenInsideAnOpenSubfolder) {
   PageWriter writer(PageOptions{});
   writer.BeginFolderSection("News", Modified);
