@@ -28,7 +28,8 @@ constexpr std::size_t FastReadsBeforeFewerReaders = 16;
 
 }  // namespace
 
-// One listing of a folder, or reading of a few of a folder's shortcut files.
+// One listing of a folder, which then reads the first few of its shortcut
+// files, or one reading of a few more of them.
 struct ReadAhead::Task {
   using Kind = TaskKind;
   enum class State { Waiting, Running, Done };
@@ -39,8 +40,9 @@ struct ReadAhead::Task {
   // The folder opened, for reading its files relative to it: a listing's once
   // listed, a reading's; none when it could not be opened, and they go by path.
   HeldFolders::Hold folder = {};
-  // A reading's file names one after the other, copied in one piece from
-  // the listing, and where each ends: room the task keeps when it is reused.
+  // The names of the files it reads (a reading's, or a listing's first
+  // few) one after the other, copied in one piece from the listing, and
+  // where each ends: room the task keeps when it is reused.
   std::string fileNames = {};
   std::vector<std::size_t> fileEnds = {};
   // How far below the section's folder: 1 for its own files and subfolders.
@@ -55,7 +57,7 @@ struct ReadAhead::Task {
   // to lead back up, or could not be told apart), which lists it itself.
   bool listed = false;
   FolderListing listing = {};
-  // A reading's files: their addresses one after the other in one buffer.
+  // The files it read: their addresses one after the other in one buffer.
   struct FileRead {
     std::size_t addressEnd;
     std::optional<UnixSeconds> modified;
@@ -145,18 +147,12 @@ void ReadAhead::Serve() {
     ++threadsBusy_;
     Perform(task, lock, nullptr);
     --threadsBusy_;
-    // The task stays in place while the lock is held: the walk has not taken it.
-    AdaptBusyReaders(*task);
   }
 }
 
-// Each thread's listing of a folder or reading of a few files decides how
-// many may be busy next.
-void ReadAhead::AdaptBusyReaders(const Task& task) {
-  // A listing reads a folder's entries, as many as it lists and itself.
-  const std::size_t files = task.kind == Task::Kind::Listing
-                                ? task.listing.ShortcutFiles().size() + task.listing.Subfolders().size() + 1
-                                : task.reads.size();
+// Each thread's listing of a folder or reading of a few files, `files` of
+// them, decides how many may be busy next.
+void ReadAhead::AdaptBusyReaders(const Task& task, std::size_t files) {
   if (files == 0) return;
   const auto perFile = std::chrono::duration_cast<std::chrono::nanoseconds>(task.took) /
                        static_cast<std::chrono::nanoseconds::rep>(files);
@@ -184,36 +180,56 @@ ReadAhead::Tasks::iterator ReadAhead::NextToStart() {
 }
 
 // Performs the task with the lock released. `enteredBy`: the walk performs a
-// listing of a folder it has entered, and this is its walk path.
+// listing of a folder it has entered, and this is its walk path. Each part,
+// the listing and the reading of files, decides on its own how many threads
+// may be busy next.
 void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<FolderIdentity>* enteredBy) {
   Task& performed = *task;  // stays in place: only the walk drops tasks, and never one under way
   if (performed.state == Task::State::Waiting) ++started_;
   performed.state = Task::State::Running;
   ++running_;
   lock.unlock();
-  // Measured with the lock released, which a thread may wait for too.
-  performed.waitsWhenStarted = files_.ThreadWaits();
-  performed.started = std::chrono::steady_clock::now();
-  try {
-    if (performed.kind == Task::Kind::Listing) {
-      PerformListing(performed, enteredBy);
-    } else {
-      PerformReading(performed);
+  if (performed.kind == Task::Kind::Listing) {
+    Measure(performed, [&] { PerformListing(performed, enteredBy); });
+    lock.lock();
+    // A listing reads a folder's entries, as many as it lists and itself.
+    const FolderListing& listing = performed.listing;
+    AdaptBusyReaders(performed, listing.ShortcutFiles().size() + listing.Subfolders().size() + 1);
+    if (performed.listed) {
+      // What lies in the folder goes to the other threads before the listing
+      // reads its own first files, so that they need not wait for them.
+      AddFolderTasks(std::next(task), performed.path, performed.folder, listing, performed.level + 1,
+                     performed.walkPath, &performed);
+      WakeIdleReaders();
     }
-  } catch (...) {
-    performed.failure = std::current_exception();
+    lock.unlock();
   }
-  MeasureSoFar(performed);
-  lock.lock();
+  if (!performed.fileEnds.empty()) {
+    Measure(performed, [&] { PerformReading(performed); });
+    lock.lock();
+    AdaptBusyReaders(performed, performed.reads.size());
+  } else {
+    lock.lock();
+  }
   performed.state = Task::State::Done;
   --running_;
-  if (performed.listed) {
-    AddFolderTasks(std::next(task), performed.path, performed.folder, performed.listing, performed.level + 1,
-                   performed.walkPath);
-    WakeIdleReaders();
-  }
   // The walk waits only for its next task, and for none at the section's end.
   if (task == tasks_.begin() || running_ == 0) taskDone_.notify_all();
+}
+
+// Performs a part of a task, with the lock released, and measures it; a
+// failure is the task's.
+template <typename Part>
+void ReadAhead::Measure(Task& task, Part part) {
+  // Measured with the lock released, which a thread may wait for too.
+  task.waitsWhenStarted = files_.ThreadWaits();
+  task.started = std::chrono::steady_clock::now();
+  try {
+    part();
+  } catch (...) {
+    task.failure = std::current_exception();
+  }
+  MeasureSoFar(task);
 }
 
 // As many waiting threads as may be busy besides those that are: any more
@@ -265,7 +281,8 @@ void ReadAhead::PerformReading(Task& task) {
     read.addressEnd = task.addresses.size();
     if (file == 0 && fileCount > 1) RaiseIfFirstFileWaited(task);
     if (wantsDates_ && read.addressEnd > addressStart) {
-      path.assign(task.path).append(name);
+      path.assign(task.path);
+      AppendToPath(path, name);
       read.modified = files_.ModificationTime(path);
     }
   }
@@ -279,7 +296,8 @@ void ReadAhead::ReadShortcut(Task& task, std::string_view name, std::optional<st
     if (!ReadShortcutIn(files_, *task.folder, name, linkTypes_, buffers)) failure = buffers.failure;
   } else {
     thread_local std::string path;
-    path.assign(task.path).append(name);
+    path.assign(task.path);
+    AppendToPath(path, name);
     ShortcutReading reading = ReadShortcutFile(files_, path, linkTypes_);
     buffers.address = std::move(reading.address);
     failure = std::move(reading.failure);
@@ -335,16 +353,17 @@ void ReadAhead::PerformListing(Task& task, const std::vector<FolderIdentity>* en
 // (which in turn adds what lies in it right after itself): the walk's order.
 void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder,
                                const HeldFolders::Hold& opened, const FolderListing& listing,
-                               std::size_t level, const std::vector<FolderIdentity>& walkPath) {
+                               std::size_t level, const std::vector<FolderIdentity>& walkPath, Task* lister) {
   const ListedNames files = listing.ShortcutFiles();
-  for (std::size_t first = 0; first < files.size(); first += FilesPerTask) {
-    const std::size_t end = std::min(first + FilesPerTask, files.size());
-    // A reading's path is its folder's with the separator after it.
+  std::size_t first = 0;
+  if (lister != nullptr) {
+    first = std::min(FilesPerTask, files.size());
+    GiveFiles(*lister, files, 0, first);
+  }
+  for (; first < files.size(); first += FilesPerTask) {
     const auto task = NewTask(before, Task::Kind::Reading, folder, "", level);
     task->folder = opened;
-    task->fileNames.assign(files.Joined(first, end));
-    std::size_t nameEnd = 0;
-    for (std::size_t i = first; i < end; ++i) task->fileEnds.push_back(nameEnd += files[i].size());
+    GiveFiles(*task, files, first, std::min(first + FilesPerTask, files.size()));
   }
   if (includeSubfolders_) {
     for (const std::string_view subfolder : listing.Subfolders()) {
@@ -352,6 +371,14 @@ void ReadAhead::AddFolderTasks(Tasks::iterator before, const std::string& folder
     }
   }
   scanFrom_ = tasks_.begin();  // the new tasks may come before where the threads had got to
+}
+
+// The files from the `first` to before the `end`-th of `files`, to be read
+// by `task`: their names copied in one piece, and where each ends.
+void ReadAhead::GiveFiles(Task& task, const ListedNames& files, std::size_t first, std::size_t end) {
+  task.fileNames.assign(files.Joined(first, end));
+  std::size_t nameEnd = 0;
+  for (std::size_t i = first; i < end; ++i) task.fileEnds.push_back(nameEnd += files[i].size());
 }
 
 // A task from the spares when there is one: its buffers keep the room they
@@ -408,7 +435,6 @@ ReadAhead::Tasks::iterator ReadAhead::WalksNext(Lock& lock, const std::vector<Fo
     const auto ahead = NextToStart();
     if (ahead == tasks_.end()) break;
     Perform(ahead, lock, nullptr);
-    AdaptBusyReaders(*ahead);
   }
   // Where the files cannot tell a thread's waits, a task that keeps the walk
   // waiting longer than a few files take from memory is taken to wait on the
@@ -425,7 +451,6 @@ ReadAhead::Tasks::iterator ReadAhead::WalksNext(Lock& lock, const std::vector<Fo
                              !task->listed && !task->failure;
   if (task->state == Task::State::Waiting || leftToTheWalk) {
     Perform(task, lock, enteredBy);
-    AdaptBusyReaders(*task);
   }
   return task;
 }
@@ -436,15 +461,16 @@ ReadAhead::Tasks::iterator ReadAhead::WalksNext(Lock& lock, const std::vector<Fo
 const ShortcutRead& ReadAhead::NextShortcut() {
   if (reading_ == nullptr) {
     Lock lock(mutex_);
-    const auto task = WalksNext(lock, nullptr);
-    if (task->failure) {
-      const std::exception_ptr failure = task->failure;
-      DropFront();
-      std::rethrow_exception(failure);
-    }
-    reading_ = &*task;
+    reading_ = &*WalksNext(lock, nullptr);
   }
   Task* const task = reading_;
+  if (task->failure) {
+    const std::exception_ptr failure = task->failure;
+    const Lock lock(mutex_);
+    reading_ = nullptr;
+    DropFront();
+    std::rethrow_exception(failure);
+  }
   std::size_t addressStart = 0;
   std::size_t addressEnd = 0;
   taken_.modified.reset();
@@ -484,8 +510,14 @@ std::optional<FolderIdentity> ReadAhead::NextSubfolderIdentity() {
 void ReadAhead::NextSubfolderListing(const std::vector<FolderIdentity>& walkPath, FolderListing& listing) {
   Lock lock(mutex_);
   const auto task = WalksNext(lock, &walkPath);
-  const std::exception_ptr failure = task->failure;
   std::swap(listing, task->listing);
+  // A listing that read its first files is the walk's reading next; its
+  // failure, when the reading failed, comes with the first of them.
+  if (task->listed && !task->fileEnds.empty()) {
+    reading_ = &*task;
+    return;
+  }
+  const std::exception_ptr failure = task->failure;
   DropFront();
   if (failure) std::rethrow_exception(failure);
 }

@@ -92,7 +92,9 @@ class ReadAhead {
   void EndSection() noexcept;
   void StartThreads(std::size_t count);
   void Serve();
-  void AdaptBusyReaders(const Task& task);
+  void AdaptBusyReaders(const Task& task, std::size_t files);
+  template <typename Part>
+  void Measure(Task& task, Part part);
   void MeasureSoFar(Task& task) const;
   void RaiseIfFirstFileWaited(Task& task);
   void RaiseBusyReaders();
@@ -103,9 +105,13 @@ class ReadAhead {
   void PerformListing(Task& task, const std::vector<FolderIdentity>* enteredBy);
   bool ExtendWalkPath(Task& task);
   void PerformReading(Task& task);
+  // The tasks for what a listing found, before `before`: its files to read,
+  // the first few by `lister` when the listing was a task, and, with
+  // subfolders, their listings.
   void AddFolderTasks(Tasks::iterator before, const std::string& folder, const HeldFolders::Hold& opened,
                       const FolderListing& listing, std::size_t level,
-                      const std::vector<FolderIdentity>& walkPath);
+                      const std::vector<FolderIdentity>& walkPath, Task* lister = nullptr);
+  static void GiveFiles(Task& task, const ListedNames& files, std::size_t first, std::size_t end);
   void List(Task& task);
   void ReadShortcut(Task& task, std::string_view name, std::optional<std::string>& failure);
   Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view folder,

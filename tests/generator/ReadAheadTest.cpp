@@ -159,6 +159,32 @@ TEST_F(ReadAheadTest, GivesResultsInTheWalksOrderWhateverOrderTheReadsFinishIn) 
             (std::vector<std::string>{"Link(a, http://a/)", "Link(b, http://b/)", "Link(c, http://c/)"}));
 }
 
+// A listing reads its folder's first files itself, but only once what lies
+// in the folder has gone to the other threads: a deeper folder is listed,
+// and the walk still the same, while the listing's first file waits.
+TEST_F(ReadAheadTest, AListingHandsOnItsSubfoldersBeforeReadingItsFirstFiles) {
+  RecordingHost inlineHost;
+  const std::vector<std::string> oneByOne = WalkNewsOneByOne(inlineHost);
+
+  GatedFiles files(4);
+  WriteTree(files);
+  files.Hold("News/Sport/s1.url");
+  RecordingHost host;
+  std::vector<std::string> events;
+  std::thread walk([&] { events = WalkNews(files, host); });
+  files.WaitUntilFinished("News/Sport/Deep/d.url");
+  files.OpenGates();
+  walk.join();
+
+  const std::vector<std::string> log = files.Log();
+  const auto position = [&](const std::string& line) {
+    return std::find(log.begin(), log.end(), line) - log.begin();
+  };
+  EXPECT_LT(position("Finished ReadFileStart News/Sport/Deep/d.url"),
+            position("Finished ReadFileStart News/Sport/s1.url"));
+  EXPECT_EQ(events, oneByOne);
+}
+
 // Folders read relative to them are held open no more than the files allow,
 // and all let go of by the walk's end; an opened folder that cannot be
 // listed is listed by its path. The walk is the same either way.
