@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -117,17 +118,26 @@ class ReadAheadTest : public ::testing::Test {
     return WalkNews(files, host);
   }
 
+  // The walk on a thread of its own, its files' gates opened once `ready`
+  // has returned.
+  std::vector<std::string> WalkNewsOpeningGatesWhen(GatedFiles& files, RunHost& host,
+                                                    const std::function<void()>& ready) {
+    std::vector<std::string> events;
+    std::thread walk([&] { events = WalkNews(files, host); });
+    ready();
+    files.OpenGates();
+    walk.join();
+    return events;
+  }
+
   // The walk, whose first file waits until files deep in the folder's
   // subfolders are read: the look-ahead has gone through every folder.
   std::vector<std::string> WalkNewsFirstFileLast(GatedFiles& files, RunHost& host) {
     WriteTree(files);
     files.Hold("News/a.url");
-    std::vector<std::string> events;
-    std::thread walk([&] { events = WalkNews(files, host); });
-    for (const char* name : {"News/Sport/Deep/d.url", "News/Weather/w.url"}) files.WaitUntilFinished(name);
-    files.OpenGates();
-    walk.join();
-    return events;
+    return WalkNewsOpeningGatesWhen(files, host, [&] {
+      for (const char* name : {"News/Sport/Deep/d.url", "News/Weather/w.url"}) files.WaitUntilFinished(name);
+    });
   }
 
   PageOptions options;
@@ -170,11 +180,8 @@ TEST_F(ReadAheadTest, AListingHandsOnItsSubfoldersBeforeReadingItsFirstFiles) {
   WriteTree(files);
   files.Hold("News/Sport/s1.url");
   RecordingHost host;
-  std::vector<std::string> events;
-  std::thread walk([&] { events = WalkNews(files, host); });
-  files.WaitUntilFinished("News/Sport/Deep/d.url");
-  files.OpenGates();
-  walk.join();
+  const std::vector<std::string> events =
+      WalkNewsOpeningGatesWhen(files, host, [&] { files.WaitUntilFinished("News/Sport/Deep/d.url"); });
 
   const std::vector<std::string> log = files.Log();
   const auto position = [&](const std::string& line) {
@@ -213,11 +220,8 @@ TEST_F(ReadAheadTest, AfterCancelNothingFurtherIsListedOrRead) {
     files.WaitUntilHeld(1);
     host.cancelRequested = true;
   };
-  std::vector<std::string> events;
-  std::thread walk([&] { events = WalkNews(files, host); });
-  files.WaitUntilStarted("Shown after Cancel");
-  files.OpenGates();
-  walk.join();
+  const std::vector<std::string> events =
+      WalkNewsOpeningGatesWhen(files, host, [&] { files.WaitUntilStarted("Shown after Cancel"); });
 
   const std::vector<std::string> log = files.Log();
   const auto cancelSeen = std::find(log.begin(), log.end(), "Shown after Cancel");
