@@ -30,10 +30,10 @@ struct ShortcutRead {
 // Lists folders and reads shortcut files ahead of a walk, on as many threads
 // of its own as the files allow (Files::ReadingThreads) and as pay
 // (BusyReaders: no more than the cores while files come from memory), while
-// the walk takes
-// the results one by one, in its own order, on its own thread. A result the
-// walk needs before any thread has started on it is fetched by the walk
-// itself; with no threads the walk fetches everything, as it comes to it.
+// the walk takes the results one by one, in its own order, on its own
+// thread. A result the walk needs before any thread has started on it is
+// fetched by the walk itself; with no threads the walk fetches everything,
+// as it comes to it.
 // While files come from memory, a walk that would wait for a thread fetches
 // results further ahead itself.
 //
