@@ -299,7 +299,7 @@ void ReadAhead::ReadShortcut(Task& task, std::string_view name, std::optional<st
     path.assign(task.path);
     AppendToPath(path, name);
     ShortcutReading reading = ReadShortcutFile(files_, path, linkTypes_);
-    buffers.address = std::move(reading.address);
+    buffers.address = buffers.decoded = std::move(reading.address);
     failure = std::move(reading.failure);
   }
   task.addresses.append(buffers.address);

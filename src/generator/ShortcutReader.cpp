@@ -167,23 +167,28 @@ UrlLines FindUrlLines(std::string_view text) {
 
 }  // namespace
 
-std::string FindShortcutAddress(Files& files, std::string_view contents) {
-  std::string address;
-  FindShortcutAddress(files, contents, address);
-  return address;
-}
+namespace {
 
-void FindShortcutAddress(Files& files, std::string_view contents, std::string& address) {
+// The address `contents` holds, as FindShortcutAddress finds it: viewed in
+// `contents`, or in `decoded` where the wide value was decoded.
+std::string_view AddressIn(Files& files, std::string_view contents, std::string& decoded) {
   const UrlLines lines = FindUrlLines(contents);
   if (lines.foundWide && !lines.wide.empty() && lines.WideDiffers()) {
-    if (const auto decoded = files.DecodeUtf7(lines.wide)) {
-      address = TrimSpaces(UpToNul(*decoded));
+    if (const auto wide = files.DecodeUtf7(lines.wide)) {
+      decoded = TrimSpaces(UpToNul(*wide));
       // UTF-7 can spell a line end, which no line of the file can hold, and
       // an address is one line: such a value is not taken.
-      if (!address.empty() && address.find_first_of("\r\n") == std::string::npos) return;
+      if (!decoded.empty() && decoded.find_first_of("\r\n") == std::string::npos) return decoded;
     }
   }
-  address.assign(lines.plain);
+  return lines.plain;
+}
+
+}  // namespace
+
+std::string FindShortcutAddress(Files& files, std::string_view contents) {
+  std::string decoded;
+  return std::string(AddressIn(files, contents, decoded));
 }
 
 namespace {
@@ -250,22 +255,24 @@ LinkType ClassifyAddress(std::string_view address) {
 
 namespace {
 
-// The address in the start of a shortcut file, into `address`: none unless
-// it is of a type in `linkTypes`.
-void AddressOf(Files& files, FileStart& start, const LinkTypeSet& linkTypes, std::string& address) {
+// The address in the start of a shortcut file, viewed in it or in
+// `decoded`: none unless it is of a type in `linkTypes`.
+std::string_view AddressOf(Files& files, FileStart& start, const LinkTypeSet& linkTypes,
+                           std::string& decoded) {
   const std::optional<Utf16ByteOrder> wide = Utf16ByteOrderMark(start.bytes);
   if (wide) {
     // As UTF-8, in place of the bytes read, and no longer than they may be.
-    Utf16Decoded decoded = DecodeUtf16(std::string_view(start.bytes).substr(2), *wide, ShortcutReadLimit);
-    start = FileStart{std::move(decoded.utf8), start.cut || decoded.cut};
+    Utf16Decoded asUtf8 = DecodeUtf16(std::string_view(start.bytes).substr(2), *wide, ShortcutReadLimit);
+    start = FileStart{std::move(asUtf8.utf8), start.cut || asUtf8.cut};
   }
   std::string_view text = start.bytes;
   // A line that runs to the cut is not whole, and neither would its address
   // be: the text ends with the last line end (nothing when there is none).
   if (start.cut) text = text.substr(0, text.find_last_of("\r\n") + 1);
-  FindShortcutAddress(files, text, address);
-  if (wide) address = DecodedAddressAsSystemText(address);
-  if (!address.empty() && !linkTypes.Includes(ClassifyAddress(address))) address.clear();
+  std::string_view address = AddressIn(files, text, decoded);
+  if (wide) address = decoded = DecodedAddressAsSystemText(address);
+  if (!address.empty() && !linkTypes.Includes(ClassifyAddress(address))) return {};
+  return address;
 }
 
 }  // namespace
@@ -273,10 +280,11 @@ void AddressOf(Files& files, FileStart& start, const LinkTypeSet& linkTypes, std
 bool ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
                     const LinkTypeSet& linkTypes, ShortcutBuffers& buffers) {
   try {
+    buffers.address = {};
     files.ReadFileStartInto(folder, name, ShortcutReadLimit, buffers.start);
-    AddressOf(files, buffers.start, linkTypes, buffers.address);
+    buffers.address = AddressOf(files, buffers.start, linkTypes, buffers.decoded);
   } catch (const std::exception& failure) {
-    buffers.address.clear();
+    buffers.address = {};
     buffers.failure = ErrorDescription(failure);
     return false;
   }
@@ -287,7 +295,8 @@ ShortcutReading ReadShortcutFile(Files& files, const std::string& path, const Li
   ShortcutReading reading;
   try {
     FileStart start = files.ReadFileStart(path, ShortcutReadLimit);
-    AddressOf(files, start, linkTypes, reading.address);
+    std::string decoded;
+    reading.address = AddressOf(files, start, linkTypes, decoded);
   } catch (const std::exception& failure) {
     return {{}, ErrorDescription(failure)};
   }

@@ -23,13 +23,14 @@ struct ShortcutReading {
 // What a thread reading many shortcut files reuses from one to the next.
 struct ShortcutBuffers {
   FileStart start;
-  std::string address;  // the last file's: empty when it has no link
-  std::string failure;  // why the last file that could not be read could not
+  std::string decoded;       // an address that is no part of the file as read
+  std::string_view address;  // the last file's, in `start` or `decoded`: empty when it has no link
+  std::string failure;       // why the last file that could not be read could not
 };
 
 // The shortcut `name` in `folder` as ReadShortcutFile reads it, its address
-// into `buffers.address`; false when the file could not be read, with the
-// reason in `buffers.failure`.
+// viewed in `buffers.address`; false when the file could not be read, with
+// the reason in `buffers.failure`.
 bool ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
                     const LinkTypeSet& linkTypes, ShortcutBuffers& buffers);
 
@@ -47,8 +48,6 @@ std::string ReadShortcut(Files& files, const std::string& path, const LinkTypeSe
 // first line whose key is URL, unless an [InternetShortcut.W] section holds
 // a URL that differs from it and decodes to something with no line end.
 std::string FindShortcutAddress(Files& files, std::string_view contents);
-// The same into `address`, whose room is reused.
-void FindShortcutAddress(Files& files, std::string_view contents, std::string& address);
 
 // The type of an address, by the text before its first colon.
 LinkType ClassifyAddress(std::string_view address);
