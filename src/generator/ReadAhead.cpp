@@ -56,6 +56,9 @@ struct ReadAhead::Task {
   // False once done: the look-ahead left the folder to the walk (it seemed
   // to lead back up, or could not be told apart), which lists it itself.
   bool listed = false;
+  // Set with the lock held once a listing has handed on what it found: its
+  // walk path is final, while it may still be reading its first files.
+  bool handedOn = false;
   FolderListing listing = {};
   // The files it read: their addresses one after the other in one buffer.
   struct FileRead {
@@ -200,6 +203,7 @@ void ReadAhead::Perform(Tasks::iterator task, Lock& lock, const std::vector<Fold
       // reads its own first files, so that they need not wait for them.
       AddFolderTasks(std::next(task), performed.path, performed.folder, listing, performed.level + 1,
                      performed.walkPath, &performed);
+      performed.handedOn = true;
       WakeIdleReaders();
     }
     lock.unlock();
@@ -403,6 +407,7 @@ ReadAhead::Tasks::iterator ReadAhead::NewTask(Tasks::iterator before, Task::Kind
   task.walkPath.clear();
   task.state = Task::State::Waiting;
   task.listed = false;
+  task.handedOn = false;
   task.listing.Clear();
   task.reads.clear();
   task.addresses.clear();
@@ -500,8 +505,7 @@ std::optional<FolderIdentity> ReadAhead::NextSubfolderIdentity() {
   const Lock lock(mutex_);
   if (tasks_.empty()) return std::nullopt;
   const Task& next = tasks_.front();
-  if (next.kind != Task::Kind::Listing || next.state != Task::State::Done || !next.listed)
-    return std::nullopt;
+  if (next.kind != Task::Kind::Listing || !next.handedOn) return std::nullopt;
   return next.walkPath.back();
 }
 
