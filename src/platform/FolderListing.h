@@ -71,11 +71,6 @@ class FolderListing {
 
   // A listing is made with all its shortcut files first, then its subfolders,
   // each list in its order.
-  void Reserve(std::size_t nameBytes, std::size_t names) {
-    if (names == 0) return;
-    text_.reserve(nameBytes);
-    bounds_.reserve(names + 1);
-  }
   void AddShortcutFile(std::string_view name) {
     Add(name);
     ++shortcutFiles_;
