@@ -280,7 +280,6 @@ std::string_view AddressOf(Files& files, FileStart& start, const LinkTypeSet& li
 bool ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
                     const LinkTypeSet& linkTypes, ShortcutBuffers& buffers) {
   try {
-    buffers.address = {};
     files.ReadFileStartInto(folder, name, ShortcutReadLimit, buffers.start);
     buffers.address = AddressOf(files, buffers.start, linkTypes, buffers.decoded);
   } catch (const std::exception& failure) {
