@@ -51,6 +51,19 @@ inline Bytes16 Load16(const unsigned char* at) {
   return bytes;
 }
 
+// Fewer than 16 bytes, in at most two moves that may overlap, with no call:
+// the last few bytes of nearly every name and address.
+inline void CopyShort(unsigned char* to, const unsigned char* from, std::size_t length) {
+  const auto move = [&]<std::size_t Size>() {
+    std::memcpy(to, from, Size);
+    std::memcpy(to + length - Size, from + length - Size, Size);
+  };
+  if (length >= 8) return move.operator()<8>();
+  if (length >= 4) return move.operator()<4>();
+  if (length >= 2) return move.operator()<2>();
+  if (length == 1) *to = *from;
+}
+
 // The 16 bytes' marks, by `mark`.
 template <typename Mark>
 std::size_t FirstMarkedIn16(const unsigned char* at, Mark mark) {
@@ -84,7 +97,7 @@ std::size_t FindFirstMarked(std::string_view text, std::size_t from, Mark mark, 
   }
   unsigned char tail[16];
   std::memset(tail, padding, sizeof tail);
-  std::memcpy(tail, data + at, text.size() - at);
+  CopyShort(tail, data + at, text.size() - at);
   return std::min(text.size(), at + FirstMarkedIn16(tail, mark));
 }
 

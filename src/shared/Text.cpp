@@ -78,7 +78,7 @@ char* WriteEscaped(char* to, std::string_view text) {
     if (length == 16) {
       std::memcpy(chunk, from, 16);
     } else {
-      std::memcpy(chunk, from, length);
+      byte_search::CopyShort(chunk, reinterpret_cast<const unsigned char*>(from), length);
     }
     std::memcpy(to, chunk, 16);
     const auto marks = [](byte_search::Bytes16 bytes) -> byte_search::Marks16 {

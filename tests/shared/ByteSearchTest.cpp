@@ -26,6 +26,17 @@ TEST(ByteSearch, FindsTheFirstWantedByteFromWhereItStarts) {
   EXPECT_EQ((FindFirstOf<'\0', '\1'>("ab", 0)), 2u);
   EXPECT_EQ((FindFirstOf<'\0', '\n'>(std::string_view("ab\0", 3), 0)), 2u);
   EXPECT_EQ((FindFirstOf<'\r', '\n'>("", 0)), 0u);
+  // Texts shorter than 16 of every length, copied before they are looked
+  // at: the wanted byte in each place, or none.
+  for (std::size_t length = 1; length < 16; ++length) {
+    const std::string none(length, 'x');
+    EXPECT_EQ((FindFirstOf<'\n'>(none, 0)), length);
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string text = none;
+      text[at] = '\n';
+      EXPECT_EQ((FindFirstOf<'\n'>(text, 0)), at) << length << " " << at;
+    }
+  }
 }
 
 }  // namespace
