@@ -15,26 +15,24 @@ using Bytes16 = unsigned char __attribute__((vector_size(16)));
 // What comparing 16 bytes gives: all ones where true.
 using Marks16 = signed char __attribute__((vector_size(16)));
 
-// Where the first marked byte of the 16 lies (16: none), the first in
-// memory lowest whatever the processor's byte order. Where the processor
-// gathers the marks in one instruction, that is used.
-inline std::size_t FirstMarked(Marks16 marked) {
+// The high bit of each of 16 bytes (all of a mark's bits are set), the
+// first in memory lowest whatever the processor's byte order. Where the
+// processor gathers them in one instruction, that is used.
+inline unsigned HighBits(Marks16 bytes) {
 #if defined(__SSE2__)
   using Chars16 = char __attribute__((vector_size(16)));
-  const auto mask = static_cast<unsigned>(__builtin_ia32_pmovmskb128(reinterpret_cast<Chars16>(marked)));
-  return mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
+  return static_cast<unsigned>(__builtin_ia32_pmovmskb128(reinterpret_cast<Chars16>(bytes)));
 #else
-  std::uint64_t halves[2];
-  std::memcpy(halves, &marked, sizeof halves);
-  const auto firstByte = [](std::uint64_t half) {
-    const int bits =
-        std::endian::native == std::endian::little ? std::countr_zero(half) : std::countl_zero(half);
-    return static_cast<std::size_t>(bits) / 8;
-  };
-  if (halves[0] != 0) return firstByte(halves[0]);
-  if (halves[1] != 0) return 8 + firstByte(halves[1]);
-  return 16;
+  unsigned bits = 0;
+  for (int i = 0; i < 16; ++i) bits |= static_cast<unsigned>(bytes[i] < 0) << i;
+  return bits;
 #endif
+}
+
+// Where the first marked byte of the 16 lies (16: none).
+inline std::size_t FirstMarked(Marks16 marked) {
+  const unsigned bits = HighBits(marked);
+  return bits == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(bits));
 }
 
 // The byte a short tail is padded with: the least that is not wanted.
@@ -101,10 +99,8 @@ std::size_t FindFirstMarked(std::string_view text, std::size_t from, Mark mark, 
   return std::min(text.size(), at + FirstMarkedIn16(tail, mark));
 }
 
-// The bytes that have a markup entity, and those that are no ASCII.
-inline Marks16 MarkupOrNonAscii(Bytes16 bytes) {
-  return (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"') | (bytes >= 0x80);
-}
+// The bytes that have a markup entity.
+inline Marks16 Markup(Bytes16 bytes) { return (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"'); }
 
 }  // namespace byte_search
 

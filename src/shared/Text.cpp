@@ -49,6 +49,24 @@ constexpr std::array<std::string_view, 256> MarkupEntities = [] {
 
 std::string_view MarkupEntity(char c) { return MarkupEntities[static_cast<unsigned char>(c)]; }
 
+// Each entity in eight bytes, for writing it in one move where the room
+// written into holds that much.
+struct PaddedEntity {
+  char bytes[8];
+  std::size_t size;  // none: the byte has no entity
+};
+
+constexpr std::array<PaddedEntity, 256> PaddedEntities = [] {
+  std::array<PaddedEntity, 256> padded{};
+  for (const char special : {'&', '<', '>', '"'}) {
+    const std::string_view entity = MarkupEntities[static_cast<unsigned char>(special)];
+    PaddedEntity& into = padded[static_cast<unsigned char>(special)];
+    for (std::size_t i = 0; i < entity.size(); ++i) into.bytes[i] = entity[i];
+    into.size = entity.size();
+  }
+  return padded;
+}();
+
 }  // namespace
 
 // Appends the runs between special characters whole: the page is built from
@@ -66,37 +84,40 @@ void AppendEscapedMarkup(std::string& out, std::string_view text) {
 namespace {
 
 // Each 16 bytes are copied whole, and the copy goes on from the first byte
-// that needs a look: most texts are copied in a few moves and no call.
+// that needs a look: most texts are copied in a few moves and no call. A
+// short tail is padded with zeros, which need none. Both the 16 bytes and
+// an entity's eight may be written past what they hold, within the room
+// EscapedMarkupRoom gives.
 // `AsciiOnly`: nullptr at the first byte that is no ASCII.
 template <bool AsciiOnly>
 char* WriteEscaped(char* to, std::string_view text) {
-  const char* from = text.data();
-  const char* const end = from + text.size();
+  const auto* from = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = from + text.size();
   while (from != end) {
-    const std::size_t length = std::min<std::size_t>(16, static_cast<std::size_t>(end - from));
-    unsigned char chunk[16] = {};
+    const auto length = std::min<std::size_t>(16, static_cast<std::size_t>(end - from));
+    byte_search::Bytes16 bytes;
     if (length == 16) {
-      std::memcpy(chunk, from, 16);
+      bytes = byte_search::Load16(from);
     } else {
-      byte_search::CopyShort(chunk, reinterpret_cast<const unsigned char*>(from), length);
+      unsigned char tail[16] = {};
+      byte_search::CopyShort(tail, from, length);
+      bytes = byte_search::Load16(tail);
     }
-    std::memcpy(to, chunk, 16);
-    const auto marks = [](byte_search::Bytes16 bytes) -> byte_search::Marks16 {
-      if constexpr (AsciiOnly) return byte_search::MarkupOrNonAscii(bytes);
-      return (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"');
-    };
-    const std::size_t special = byte_search::FirstMarkedIn16(chunk, marks);
-    if (special >= length) {
+    std::memcpy(to, &bytes, sizeof bytes);
+    unsigned marked = byte_search::HighBits(byte_search::Markup(bytes));
+    if constexpr (AsciiOnly) marked |= byte_search::HighBits(reinterpret_cast<byte_search::Marks16>(bytes));
+    if (marked == 0) {
       from += length;
       to += length;
       continue;
     }
+    const auto special = static_cast<std::size_t>(std::countr_zero(marked));
     from += special;
     to += special;
-    const std::string_view entity = MarkupEntity(*from);
-    if (entity.empty()) return nullptr;  // no ASCII
-    std::memcpy(to, entity.data(), entity.size());
-    to += entity.size();
+    const PaddedEntity& entity = PaddedEntities[*from];
+    if (entity.size == 0) return nullptr;  // no ASCII
+    std::memcpy(to, entity.bytes, sizeof entity.bytes);
+    to += entity.size;
     ++from;
   }
   return to;
