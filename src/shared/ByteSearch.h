@@ -100,7 +100,9 @@ std::size_t FindFirstMarked(std::string_view text, std::size_t from, Mark mark, 
 }
 
 // The bytes that have a markup entity.
-inline Marks16 Markup(Bytes16 bytes) { return (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"'); }
+inline Marks16 Markup(Bytes16 bytes) {
+  return (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"');
+}
 
 }  // namespace byte_search
 
