@@ -271,6 +271,7 @@ void ReadAhead::RaiseIfFirstFileWaited(Task& task) {
 // A thread reads every file into buffers of its own, and the addresses go
 // into the task's buffer, which it keeps when it is reused.
 void ReadAhead::PerformReading(Task& task) {
+  thread_local ShortcutBuffers buffers;
   thread_local std::string path;
   const std::size_t fileCount = task.fileEnds.size();
   task.reads.reserve(fileCount);
@@ -281,7 +282,10 @@ void ReadAhead::PerformReading(Task& task) {
     nameStart = task.fileEnds[file];
     Task::FileRead& read = task.reads.emplace_back();
     const std::size_t addressStart = task.addresses.size();
-    ReadShortcut(task, name, read.failure);
+    const bool wasRead = task.folder ? ReadShortcutIn(files_, *task.folder, name, linkTypes_, buffers)
+                                     : ReadShortcutByPath(task, name, buffers);
+    if (!wasRead) read.failure = buffers.failure;
+    task.addresses.append(buffers.address);
     read.addressEnd = task.addresses.size();
     if (file == 0 && fileCount > 1) RaiseIfFirstFileWaited(task);
     if (wantsDates_ && read.addressEnd > addressStart) {
@@ -292,21 +296,17 @@ void ReadAhead::PerformReading(Task& task) {
   }
 }
 
-// The shortcut `name` of a reading task, its address added to the task's;
-// why it could not be read into `failure`.
-void ReadAhead::ReadShortcut(Task& task, std::string_view name, std::optional<std::string>& failure) {
-  thread_local ShortcutBuffers buffers;
-  if (task.folder) {
-    if (!ReadShortcutIn(files_, *task.folder, name, linkTypes_, buffers)) failure = buffers.failure;
-  } else {
-    thread_local std::string path;
-    path.assign(task.path);
-    AppendToPath(path, name);
-    ShortcutReading reading = ReadShortcutFile(files_, path, linkTypes_);
-    buffers.address = buffers.decoded = std::move(reading.address);
-    failure = std::move(reading.failure);
-  }
-  task.addresses.append(buffers.address);
+// The shortcut `name` of a reading task whose folder is not held open, as
+// ReadShortcutIn reads one in a folder that is.
+bool ReadAhead::ReadShortcutByPath(const Task& task, std::string_view name, ShortcutBuffers& buffers) {
+  thread_local std::string path;
+  path.assign(task.path);
+  AppendToPath(path, name);
+  ShortcutReading reading = ReadShortcutFile(files_, path, linkTypes_);
+  buffers.address = buffers.decoded = std::move(reading.address);
+  if (!reading.failure) return true;
+  buffers.failure = std::move(*reading.failure);
+  return false;
 }
 
 // Listing an opened folder takes a descriptor more: when none is left, the

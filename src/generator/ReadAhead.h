@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "generator/HeldFolders.h"
+#include "generator/ShortcutReader.h"
 #include "platform/Files.h"
 #include "shared/PageOptions.h"
 
@@ -113,7 +114,7 @@ class ReadAhead {
                       const std::vector<FolderIdentity>& walkPath, Task* lister = nullptr);
   static void GiveFiles(Task& task, const ListedNames& files, std::size_t first, std::size_t end);
   void List(Task& task);
-  void ReadShortcut(Task& task, std::string_view name, std::optional<std::string>& failure);
+  bool ReadShortcutByPath(const Task& task, std::string_view name, ShortcutBuffers& buffers);
   Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view folder,
                           std::string_view name, std::size_t level);
   void Retire(Tasks::iterator task);
