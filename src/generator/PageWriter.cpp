@@ -117,10 +117,6 @@ void PageWriter::EndSubfolder(bool yieldedLinks) {
   body_ += "</UL></LI>\r\n";
 }
 
-void PageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
-  if (!AddLinkAsItIs(name, address)) AddLinkByParts(name, address);
-}
-
 namespace {
 
 char* Put(char* at, std::string_view text) {
@@ -148,38 +144,47 @@ char* PutHeldAsItIs(char* to, std::string_view text) {
   return PageHoldsAsItIs(text) ? WriteEscapedMarkup(to, text) : nullptr;
 }
 
-}  // namespace
-
-// Most links are held as they are, and a page holds many: such a link is
-// written whole into room kept for the longest it could be, and appended in
-// one piece. False, with nothing written, for any other.
-bool PageWriter::AddLinkAsItIs(std::string_view name, std::string_view address) {
-  const std::size_t depth = OpenItemCount() + 1;
+// The line of a link the page holds as it is, written whole into `line`,
+// made as long as the longest it could be; its end, or nullptr, with what
+// was written of no use, for any other link.
+char* LinkLineAsItIs(std::string& line, std::size_t depth, bool showUrls, std::string_view targetAttribute,
+                     std::string_view name, std::string_view address) {
   // The tags, quotes and separator, and room for the indent's last move.
   constexpr std::size_t LinkMarkupLength = 32 + 16;
-  const std::size_t room = depth + LinkMarkupLength + targetAttribute_.size() +
+  const std::size_t room = depth + LinkMarkupLength + targetAttribute.size() +
                            EscapedMarkupRoom(name.size()) + 2 * EscapedMarkupRoom(address.size());
-  if (line_.size() < room) line_.resize(room);
-  char* at = Put(PutIndent(line_.data(), depth), "<LI>");
-  if (showUrls_) {
-    if ((at = PutHeldAsItIs(at, name)) == nullptr) return false;
+  if (line.size() < room) line.resize(room);
+  char* at = Put(PutIndent(line.data(), depth), "<LI>");
+  if (showUrls) {
+    if ((at = PutHeldAsItIs(at, name)) == nullptr) return nullptr;
     at = Put(at, " - ");
   }
   at = Put(at, "<A HREF=\"");
   const char* const escapedAddress = at;
-  if ((at = PutHeldAsItIs(at, address)) == nullptr) return false;
+  if ((at = PutHeldAsItIs(at, address)) == nullptr) return nullptr;
   const std::string_view shownAddress(escapedAddress, static_cast<std::size_t>(at - escapedAddress));
   at = Put(at, "\"");
-  if (!targetAttribute_.empty()) at = Put(at, targetAttribute_);  // most pages have none
+  if (!targetAttribute.empty()) at = Put(at, targetAttribute);  // most pages have none
   at = Put(at, ">");
-  if (showUrls_) {
+  if (showUrls) {
     at = Put(at, shownAddress);
   } else if ((at = PutHeldAsItIs(at, name)) == nullptr) {
-    return false;
+    return nullptr;
   }
-  at = Put(at, "</A></LI>\r\n");
-  body_.append(line_.data(), at);
-  return true;
+  return Put(at, "</A></LI>\r\n");
+}
+
+}  // namespace
+
+// Most links are held as they are, and a page holds many: such a link's
+// line is written whole into room kept for it and appended in one piece.
+void PageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
+  const std::size_t depth = OpenItemCount() + 1;
+  if (const char* const end = LinkLineAsItIs(line_, depth, showUrls_, targetAttribute_, name, address)) {
+    body_.append(line_.data(), static_cast<std::size_t>(end - line_.data()));
+  } else {
+    AddLinkByParts(name, address);
+  }
 }
 
 void PageWriter::AddLinkByParts(std::string_view name, std::string_view address) {

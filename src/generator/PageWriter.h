@@ -44,7 +44,6 @@ class PageWriter : public BufferedWriter {
   const std::string& Body() const { return body_; }
 
  private:
-  bool AddLinkAsItIs(std::string_view name, std::string_view address);
   void AddLinkByParts(std::string_view name, std::string_view address);
   void AppendIndent(std::size_t depth);
 
