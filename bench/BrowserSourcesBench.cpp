@@ -95,7 +95,7 @@ std::string NetscapeFile(const BookmarkTree& tree) {
   linkmere::bench::HeadlessHost host;
   linkmere::BookmarkWalk walk(tree, host, options, writer);
   for (const std::string& name : tree.TopLevelFolderNames()) walk.WalkFolderSection(name);
-  return writer.Finish("Bookmarks", {});
+  return writer.Finish("Bookmarks", {}).Joined();
 }
 
 // The best of `repetitions` timings of `step`, in milliseconds.

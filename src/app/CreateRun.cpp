@@ -43,9 +43,10 @@ class CreateRun {
   bool BuildBody();
   bool StopsForCancel();
   void ReportNothingFound();
-  bool WritePage(const std::string& page);
+  bool WritePage(const TextPieces& page);
+  void WriteOutput(const TextPieces& page);
   bool OfferToView();
-  void StartOutputAfresh(const std::string& page);
+  void StartOutputAfresh(const TextPieces& page);
 
   template <typename Unit>
   bool Attempt(Unit&& unit);
@@ -84,7 +85,7 @@ CreateOutcome CreateRun::Run() {
     return CreateOutcome::NothingFound;
   }
 
-  std::string page;
+  TextPieces page;
   if (!Attempt([&] {
         page = FileBytes(format_, writer_.Finish(options_.pageTitle, platform_.clock.CurrentMoment()),
                          platform_.files);
@@ -126,14 +127,14 @@ bool CreateRun::StopsForCancel() {
 
 // The page goes to a temporary file that replaces the old page only once it
 // is complete, so that a failure or Cancel leaves the old page as it was.
-bool CreateRun::WritePage(const std::string& page) {
+bool CreateRun::WritePage(const TextPieces& page) {
   if (!Attempt([&] { platform_.output.OpenOutput(options_.fileName); })) return false;
   bool retrying = false;
   if (!Attempt([&] {
         if (std::exchange(retrying, true)) {
           StartOutputAfresh(page);
         } else {
-          platform_.output.WriteOutput(page);
+          WriteOutput(page);
         }
       })) {
     return false;
@@ -151,10 +152,14 @@ bool CreateRun::WritePage(const std::string& page) {
 // A retried write or close starts from an empty file: what a failed attempt
 // left in it (part of the page, or data the system could not store) must not
 // become part of the page.
-void CreateRun::StartOutputAfresh(const std::string& page) {
+void CreateRun::StartOutputAfresh(const TextPieces& page) {
   platform_.output.DiscardOutput();
   platform_.output.OpenOutput(options_.fileName);
-  platform_.output.WriteOutput(page);
+  WriteOutput(page);
+}
+
+void CreateRun::WriteOutput(const TextPieces& page) {
+  for (const std::string& piece : page.Pieces()) platform_.output.WriteOutput(piece);
 }
 
 void CreateRun::ReportNothingFound() {

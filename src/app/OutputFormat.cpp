@@ -85,9 +85,10 @@ std::unique_ptr<FavouritesWriter> MakeWriter(OutputFormat format, const PageOpti
   return RowOf(format).makeWriter(options, files);
 }
 
-std::string FileBytes(OutputFormat format, std::string text, Files& files) {
+TextPieces FileBytes(OutputFormat format, TextPieces text, Files& files) {
   if (format != OutputFormat::Page) return text;
-  return files.SystemPageText(std::move(text));
+  for (std::string& piece : text.Pieces()) piece = files.SystemPageText(std::move(piece));
+  return text;
 }
 
 }  // namespace linkmere

@@ -43,7 +43,8 @@ std::optional<OutputFormat> ParseOutputFormat(std::string_view name);
 std::unique_ptr<FavouritesWriter> MakeWriter(OutputFormat format, const PageOptions& options, Files& files);
 
 // The finished text as the file's bytes: the classic page in the system's
-// own form (Files::SystemPageText), every other format in its UTF-8.
-std::string FileBytes(OutputFormat format, std::string text, Files& files);
+// own form (Files::SystemPageText, piece by piece, as no piece ends within
+// a character), every other format in its UTF-8.
+TextPieces FileBytes(OutputFormat format, TextPieces text, Files& files);
 
 }  // namespace linkmere

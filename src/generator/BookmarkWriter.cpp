@@ -58,7 +58,7 @@ void BookmarkWriter::AddLink(std::string_view name, std::string_view address,
 }
 
 // All that can fail comes first.
-std::string BookmarkWriter::Finish(std::string_view title, const Moment&) {
+TextPieces BookmarkWriter::Finish(std::string_view title, const Moment&) {
   return TakeDocument(FileHead(text_.SystemTextAsUtf8(title)), ListEnd);
 }
 

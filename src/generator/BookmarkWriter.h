@@ -26,7 +26,7 @@ class BookmarkWriter : public BufferedWriter {
   void EndSubfolder(bool yieldedLinks) override;
   void AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds> modified) override;
   // The moment is not part of the format: each item carries its own date.
-  std::string Finish(std::string_view title, const Moment& moment) override;
+  TextPieces Finish(std::string_view title, const Moment& moment) override;
 
  private:
   void OpenFolder(std::string_view name, std::optional<UnixSeconds> modified);

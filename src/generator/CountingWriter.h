@@ -41,7 +41,7 @@ class CountingWriter : public FavouritesWriter {
   std::size_t Mark() const override;
   void DropSince(std::size_t mark) override;
   bool IsEmpty() const override { return writer_.IsEmpty(); }
-  std::string Finish(std::string_view title, const Moment& moment) override {
+  TextPieces Finish(std::string_view title, const Moment& moment) override {
     return writer_.Finish(title, moment);
   }
 

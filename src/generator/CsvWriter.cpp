@@ -46,6 +46,6 @@ void CsvWriter::AddLink(std::string_view name, std::string_view address,
   body_ += "\r\n";
 }
 
-std::string CsvWriter::Finish(std::string_view, const Moment&) { return TakeDocument(HeaderRow, {}); }
+TextPieces CsvWriter::Finish(std::string_view, const Moment&) { return TakeDocument(HeaderRow, {}); }
 
 }  // namespace linkmere

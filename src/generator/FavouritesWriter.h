@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Clock.h"
+#include "shared/TextPieces.h"
 
 namespace linkmere {
 
@@ -47,7 +48,7 @@ class FavouritesWriter {
   virtual bool IsEmpty() const = 0;
   // The whole document around what was written; afterwards the writer is
   // empty. A failure leaves what was written as it was.
-  virtual std::string Finish(std::string_view title, const Moment& moment) = 0;
+  virtual TextPieces Finish(std::string_view title, const Moment& moment) = 0;
 };
 
 }  // namespace linkmere

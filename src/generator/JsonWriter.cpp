@@ -71,7 +71,7 @@ void JsonWriter::AddLink(std::string_view name, std::string_view address,
 }
 
 // All that can fail comes first.
-std::string JsonWriter::Finish(std::string_view title, const Moment&) {
+TextPieces JsonWriter::Finish(std::string_view title, const Moment&) {
   std::string head = "{\n  \"title\": ";
   AppendJsonString(head, Utf8(title));
   head += ",\n  \"items\": [";

@@ -108,7 +108,7 @@ void MarkdownWriter::AddLink(std::string_view name, std::string_view address, st
 }
 
 // All that can fail comes first.
-std::string MarkdownWriter::Finish(std::string_view title, const Moment&) {
+TextPieces MarkdownWriter::Finish(std::string_view title, const Moment&) {
   std::string head = "# ";
   AppendMarkdownText(head, Utf8(title));
   head += '\n';

@@ -30,7 +30,7 @@ class MarkdownWriter : public FolderTreeWriter {
       : FolderTreeWriter(text), showUrls_(options.showUrls) {}
 
   void AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds> modified) override;
-  std::string Finish(std::string_view title, const Moment& moment) override;
+  TextPieces Finish(std::string_view title, const Moment& moment) override;
 
  protected:
   void OpenFolder(std::string_view name, std::optional<UnixSeconds> modified) override;

@@ -80,12 +80,12 @@ PageWriter::PageWriter(const PageOptions& options)
 
 // The root's links follow the list's opening on the same line.
 void PageWriter::BeginRootSection() {
-  sectionStart_ = body_.size();
+  sectionStart_ = BodySize();
   body_ += "<P><UL>";
 }
 
 void PageWriter::BeginFolderSection(std::string_view name, std::optional<UnixSeconds>) {
-  sectionStart_ = body_.size();
+  sectionStart_ = BodySize();
   body_ += "<H3>";
   AppendPageName(body_, name);
   body_ += "</H3>\r\n<P><UL>\r\n";
@@ -93,7 +93,7 @@ void PageWriter::BeginFolderSection(std::string_view name, std::optional<UnixSec
 
 void PageWriter::EndSection(bool yieldedLinks) {
   if (!yieldedLinks) {
-    body_.resize(sectionStart_);
+    TruncateBody(sectionStart_);
     return;
   }
   body_ += "</UL></P>\r\n\r\n";
@@ -181,7 +181,9 @@ char* LinkLineAsItIs(std::string& line, std::size_t depth, bool showUrls, std::s
 void PageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
   const std::size_t depth = OpenItemCount() + 1;
   if (const char* const end = LinkLineAsItIs(line_, depth, showUrls_, targetAttribute_, name, address)) {
-    body_.append(line_.data(), static_cast<std::size_t>(end - line_.data()));
+    const auto length = static_cast<std::size_t>(end - line_.data());
+    MakeRoomFor(length);
+    body_.append(line_.data(), length);
   } else {
     AddLinkByParts(name, address);
   }
@@ -208,7 +210,7 @@ void PageWriter::AddLinkByParts(std::string_view name, std::string_view address)
 }
 
 // All that can fail comes first.
-std::string PageWriter::Finish(std::string_view title, const Moment& moment) {
+TextPieces PageWriter::Finish(std::string_view title, const Moment& moment) {
   return TakeDocument(PageHead(title), PageFoot(moment));
 }
 

@@ -38,10 +38,10 @@ class PageWriter : public BufferedWriter {
   void BeginSubfolder(std::string_view name, std::optional<UnixSeconds> modified) override;
   void EndSubfolder(bool yieldedLinks) override;
   void AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds> modified) override;
-  std::string Finish(std::string_view title, const Moment& moment) override;
+  TextPieces Finish(std::string_view title, const Moment& moment) override;
 
   // The body written so far: the sections, without the document around them.
-  const std::string& Body() const { return body_; }
+  std::string Body() const { return JoinedBody(); }
 
  private:
   void AddLinkByParts(std::string_view name, std::string_view address);

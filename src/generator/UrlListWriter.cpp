@@ -21,6 +21,6 @@ void UrlListWriter::AddLink(std::string_view, std::string_view address, std::opt
   body_ += '\n';
 }
 
-std::string UrlListWriter::Finish(std::string_view, const Moment&) { return TakeDocument({}, {}); }
+TextPieces UrlListWriter::Finish(std::string_view, const Moment&) { return TakeDocument({}, {}); }
 
 }  // namespace linkmere

@@ -17,7 +17,7 @@ class UrlListWriter : public FolderTreeWriter {
 
   void AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds> modified) override;
   // Neither the title nor the moment is part of the format.
-  std::string Finish(std::string_view title, const Moment& moment) override;
+  TextPieces Finish(std::string_view title, const Moment& moment) override;
 
  protected:
   void OpenFolder(std::string_view, std::optional<UnixSeconds>) override {}

@@ -131,7 +131,7 @@ void WebPageWriter::AppendLink(std::string_view address, std::string_view text) 
 void WebPageWriter::AppendText(std::string_view systemText) { AppendEscapedMarkup(body_, Utf8(systemText)); }
 
 // All that can fail comes first.
-std::string WebPageWriter::Finish(std::string_view title, const Moment& moment) {
+TextPieces WebPageWriter::Finish(std::string_view title, const Moment& moment) {
   const std::string utf8Title = Utf8(title);
   std::string head = PageHead(utf8Title);
   head += showUrls_ ? "<main class=\"addresses\">\n" : "<main>\n";

@@ -21,7 +21,7 @@ class WebPageWriter : public FolderTreeWriter {
   WebPageWriter(Files& text, const PageOptions& options);
 
   void AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds> modified) override;
-  std::string Finish(std::string_view title, const Moment& moment) override;
+  TextPieces Finish(std::string_view title, const Moment& moment) override;
 
  protected:
   void OpenFolder(std::string_view name, std::optional<UnixSeconds> modified) override;

@@ -53,7 +53,7 @@ TEST(OutputFormat, MakesTheWriterOfEachFormat) {
     writer->BeginRootSection();
     writer->AddLink("a", "http://a/", std::nullopt);
     writer->EndSection(true);
-    const std::string document = writer->Finish("T", Moment{});
+    const std::string document = writer->Finish("T", Moment{}).Joined();
     EXPECT_EQ(writer->WantsDates(), expected->wantsDates) << row.name;
     for (const ExpectedDocument& other : ExpectedDocuments) {
       EXPECT_EQ(document.find(other.linkText) != std::string::npos, &other == &*expected) << row.name << ":\n"

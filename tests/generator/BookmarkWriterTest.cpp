@@ -70,7 +70,7 @@ TEST(BookmarkWriter, NestsFoldersWithLinksOnly) {
   writer.AddLink("s", "http://s/", std::nullopt);
   writer.EndSubfolder(true);
   writer.EndSection(true);
-  EXPECT_EQ(writer.Finish("Tom & Jerry", Now),
+  EXPECT_EQ(writer.Finish("Tom & Jerry", Now).Joined(),
             Head("Tom &amp; Jerry") + Link("R", "http://r/", 1) + Folder("News", 20) +
                 "<DT><H3>Sport</H3>\n<DL><p>\n<DT><A HREF=\"http://s/\">s</A>\n" + End + End + End);
   EXPECT_TRUE(writer.IsEmpty());
@@ -90,8 +90,8 @@ TEST(BookmarkWriter, DropsAllSinceAMarkEvenInsideAnOpenFolder) {
   writer.BeginFolderSection("Arts", 2);
   writer.AddLink("a", "http://a/", 5);
   writer.EndSection(true);
-  EXPECT_EQ(writer.Finish("T", Now), Head("T") + Link("R", "http://r/", 1) + Folder("Arts", 2) +
-                                         Link("a", "http://a/", 5) + End + End);
+  EXPECT_EQ(writer.Finish("T", Now).Joined(), Head("T") + Link("R", "http://r/", 1) + Folder("Arts", 2) +
+                                                  Link("a", "http://a/", 5) + End + End);
 }
 
 // Links of every type at the root and three folders deep, names and
@@ -129,7 +129,7 @@ class BookmarkFile : public ::testing::Test {
     FavouritesWalk walk(platform, host, options, favourites.Path(), writer);
     walk.WalkRootSection();
     for (const char* folder : {"News", "Travel"}) walk.WalkFolderSection(folder);
-    return writer.Finish("Ann's <favourites>", platform.now);
+    return writer.Finish("Ann's <favourites>", platform.now).Joined();
   }
 
   TempFolder favourites;

@@ -53,7 +53,7 @@ TEST(PageText, APageWithLatin1NamesIsValidUtf8AndUtf8PagesStayByteForByte) {
   writer.EndSubfolder(true);
   writer.AddLink("Caf\xC3\xA9", "http://a/caf\xC3\xA9", std::nullopt);
   writer.EndSection(true);
-  const std::string page = writer.Finish("Tit\xE9", Moment{2002, 6, 5, 14, 5});
+  const std::string page = writer.Finish("Tit\xE9", Moment{2002, 6, 5, 14, 5}).Joined();
   EXPECT_EQ(PageText(page), page) << "the page is valid UTF-8";
   EXPECT_NE(page.find("<TITLE>Tit\xEF\xBF\xBD</TITLE>"), std::string::npos);
   EXPECT_NE(page.find("<H3>Caf\xEF\xBF\xBD</H3>"), std::string::npos);

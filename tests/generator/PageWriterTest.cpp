@@ -145,13 +145,46 @@ TEST(PageWriter, WritesLinksBeyondAsciiInFull) {
                 std::string(SectionEnd));
 }
 
+// A large page goes on in further pieces as it grows; what it holds, a
+// drop back to a mark in an earlier piece, and the document joined from the
+// pieces are as for any page.
+TEST(PageWriter, KeepsALargeBodyWholeAcrossItsPieces) {
+  PageWriter writer(PageOptions{});
+  writer.BeginFolderSection("News", Modified);
+  std::string expected = NewsHead;
+  const auto addLinks = [&](int first, int count) {
+    for (int i = first; i < first + count; ++i) {
+      const std::string n = std::to_string(i);
+      writer.AddLink("Link " + n, "http://example.com/pages/" + n + ".html", Modified);
+      expected += " <LI><A HREF=\"http://example.com/pages/" + n + ".html\">Link " + n + "</A></LI>\r\n";
+    }
+  };
+  addLinks(0, 1000);
+  const std::string kept = expected;
+  const std::size_t mark = writer.Mark();
+  addLinks(1000, 20000);  // some megabytes: many pieces after the mark
+  ASSERT_EQ(writer.Body(), expected);
+  writer.DropSince(mark);
+  EXPECT_EQ(writer.Body(), kept);
+  expected = kept;
+  addLinks(50000, 20000);
+  writer.EndSection(true);
+  const TextPieces page = writer.Finish("T", Moment{2002, 6, 5, 14, 5});
+  EXPECT_GT(page.Pieces().size(), 3u);  // the head, the foot and more than one piece of body
+  const std::string whole = page.Joined();
+  const std::size_t bodyStart = whole.find(NewsHead);
+  ASSERT_NE(bodyStart, std::string::npos);
+  EXPECT_EQ(whole.substr(bodyStart, expected.size() + std::string(SectionEnd).size()), expected + SectionEnd);
+  EXPECT_TRUE(writer.IsEmpty());
+}
+
 // The one golden page: the version is written out as the page shows it.
 TEST(PageWriter, FinishesTheWholeDocument) {
   PageWriter writer(PageOptions{});
   writer.BeginRootSection();
   writer.AddLink("R", "http://r/", Modified);
   writer.EndSection(true);
-  EXPECT_EQ(writer.Finish("Tom & Jerry", Moment{2002, 6, 5, 14, 5}),
+  EXPECT_EQ(writer.Finish("Tom & Jerry", Moment{2002, 6, 5, 14, 5}).Joined(),
             "<HTML>\r\n"
             "\r\n"
             "<!-- Page compiled by Linkmere -->\r\n"

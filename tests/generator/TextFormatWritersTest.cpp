@@ -46,7 +46,7 @@ TEST(CsvWriter, WritesARowPerLinkWithItsFolderPathAndDate) {
   CsvWriter writer(platform);
   EXPECT_TRUE(writer.WantsDates());
   WalkTheTree(writer);
-  EXPECT_EQ(writer.Finish("Title", Now),
+  EXPECT_EQ(writer.Finish("Title", Now).Joined(),
             "Folder,Name,Address,Added\r\n"
             ",Root,http://root.example/,2001-09-09T01:46:40Z\r\n"
             "News,Daily,http://daily.example/,\r\n"
@@ -85,7 +85,7 @@ TEST(JsonWriter, NestsFoldersWithCommasOnlyBetweenItems) {
   EXPECT_TRUE(writer.WantsDates());
   WalkTheTree(writer);
   EXPECT_EQ(
-      writer.Finish("Tom \"&\" Jerry", Now),
+      writer.Finish("Tom \"&\" Jerry", Now).Joined(),
       "{\n"
       "  \"title\": \"Tom \\\"&\\\" Jerry\",\n"
       "  \"items\": [\n"
@@ -112,7 +112,7 @@ TEST(MarkdownWriter, ListsSectionsUnderHeadingsAndNestsSubfolders) {
   FakePlatform platform;
   MarkdownWriter writer(platform, PageOptions{});
   WalkTheTree(writer);
-  EXPECT_EQ(writer.Finish("Links", Now),
+  EXPECT_EQ(writer.Finish("Links", Now).Joined(),
             "# Links\n"
             "\n- [Root](<http://root.example/>)\n"
             "\n## News\n\n"
@@ -130,7 +130,7 @@ TEST(MarkdownWriter, ShowsAddressesWhenChosenAndNeverLinksAScript) {
   writer.AddLink("Site", "http://site.example/", std::nullopt);
   writer.AddLink("Run", "javascript:alert(1)", std::nullopt);
   writer.EndSection(true);
-  EXPECT_EQ(writer.Finish("T", Now),
+  EXPECT_EQ(writer.Finish("T", Now).Joined(),
             "# T\n\n"
             "- Site - [http://site\\.example/](<http://site.example/>)\n"
             "- Run - javascript:alert\\(1\\)\n");
@@ -183,7 +183,7 @@ TEST(UrlListWriter, WritesEachAddressOnALineOfItsOwn) {
   writer.AddLink("odd", "http://x/a b\r\nc\x7F", std::nullopt);
   writer.EndSection(true);
   EXPECT_EQ(
-      writer.Finish("T", Now),
+      writer.Finish("T", Now).Joined(),
       "http://root.example/\nhttp://daily.example/\nhttp://scores.example/\nhttp://x/a%20b%0D%0Ac%7F\n");
 }
 

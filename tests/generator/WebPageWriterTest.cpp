@@ -45,7 +45,7 @@ TEST(WebPageWriter, FoldsEachFolderAndDropsThoseWithoutLinks) {
   writer.EndSubfolder(true);
   writer.AddLink("Late", "http://late.example/", std::nullopt);
   writer.EndSection(true);
-  EXPECT_EQ(MainOf(writer.Finish("T", Now)),
+  EXPECT_EQ(MainOf(writer.Finish("T", Now).Joined()),
             "<ul>\n<li><a href=\"http://root.example/\">Root</a></li>\n</ul>\n"
             "<details open><summary>News</summary>\n"
             "<ul>\n<li><a href=\"http://daily.example/\">Daily</a></li>\n"
@@ -69,7 +69,7 @@ TEST(WebPageWriter, EscapesEverythingFromOutsideAndShowsScriptsAsText) {
   writer.AddLink("Run", " JavaScript:alert('<x>')", std::nullopt);
   writer.AddLink("Data", "data:,x", std::nullopt);
   writer.EndSection(true);
-  const std::string page = writer.Finish("</title><script>&", Now);
+  const std::string page = writer.Finish("</title><script>&", Now).Joined();
   EXPECT_EQ(Between(page, "<title>", "</title>\n"), "&lt;/title&gt;&lt;script&gt;&amp;");
   EXPECT_EQ(Between(page, "<h1>", "</h1>"), "&lt;/title&gt;&lt;script&gt;&amp;");
   EXPECT_EQ(Between(page, "<main class=\"addresses\">\n", "</main>"),
@@ -101,7 +101,7 @@ TEST(WebPageWriter, KeepsANewWindowFromReachingBackToThePage) {
     writer.BeginRootSection();
     writer.AddLink("a", "http://a/", std::nullopt);
     writer.EndSection(true);
-    EXPECT_EQ(MainOf(writer.Finish("T", Now)),
+    EXPECT_EQ(MainOf(writer.Finish("T", Now).Joined()),
               std::string("<ul>\n<li><a href=\"http://a/\"") + c.attributes + ">a</a></li>\n</ul>\n")
         << static_cast<int>(c.target);
   }
@@ -112,7 +112,7 @@ TEST(WebPageWriter, KeepsANewWindowFromReachingBackToThePage) {
 TEST(WebPageWriter, AllowsExactlyItsOwnStyleAndScript) {
   FakePlatform platform;
   WebPageWriter writer(platform, PageOptions{});
-  const std::string page = writer.Finish("T", Now);
+  const std::string page = writer.Finish("T", Now).Joined();
   const std::string policy = Between(page, "<meta http-equiv=\"Content-Security-Policy\" content=\"", "\">");
   const std::string style = Between(page, "<style>", "</style>");
   const std::string script = Between(page, "<script>", "</script>");

@@ -245,7 +245,7 @@ std::string HostileFavouritesTest::CreateDocumentOfReadableTree(FavouritesWriter
       if (folder.selected) walk.WalkFolderSection(folder.name);
     }
   }
-  return pages.WriteFile(fileName, writer.Finish(options.pageTitle, platform.now));
+  return pages.WriteFile(fileName, writer.Finish(options.pageTitle, platform.now).Joined());
 }
 
 std::vector<std::string> HostileFavouritesTest::FilesBesideThePage() const { return NamesIn(pages.Path()); }

@@ -19,7 +19,7 @@ std::string FixtureTreeBookmarkFile(FakePlatform& platform, const std::string& t
     const std::string name(LastPathComponent(folder));
     if (name != "Unticked") walk.WalkFolderSection(name);
   }
-  return writer.Finish("Ann's Links & More", platform.now);
+  return writer.Finish("Ann's Links & More", platform.now).Joined();
 }
 
 }  // namespace linkmere::testing

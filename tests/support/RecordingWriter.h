@@ -36,7 +36,7 @@ class RecordingWriter : public FavouritesWriter {
   std::size_t Mark() const override { return events.size(); }
   void DropSince(std::size_t mark) override { events.resize(mark); }
   bool IsEmpty() const override { return events.empty(); }
-  std::string Finish(std::string_view, const Moment&) override { return {}; }
+  TextPieces Finish(std::string_view, const Moment&) override { return {}; }
 
  private:
   // A date told to a writer that does not want them shows as "(unwanted)".
