@@ -2,20 +2,24 @@
 
 namespace linkmere {
 
+// Each is counted first, so that passing it on is the call's last step,
+// which costs nothing of its own; a failure to write it drops back to a
+// mark, which takes the count back too.
+
 void CountingWriter::EndSection(bool yieldedLinks) {
-  writer_.EndSection(yieldedLinks);
   if (yieldedLinks) ++counts_.folders;
+  writer_.EndSection(yieldedLinks);
 }
 
 void CountingWriter::EndSubfolder(bool yieldedLinks) {
-  writer_.EndSubfolder(yieldedLinks);
   if (yieldedLinks) ++counts_.folders;
+  writer_.EndSubfolder(yieldedLinks);
 }
 
 void CountingWriter::AddLink(std::string_view name, std::string_view address,
                              std::optional<UnixSeconds> modified) {
-  writer_.AddLink(name, address, modified);
   ++counts_.links;
+  writer_.AddLink(name, address, modified);
 }
 
 std::size_t CountingWriter::Mark() const {
