@@ -183,6 +183,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   driver.CloseAll();
 
   RequireOwnMarkup(writer.Body(), false);
-  RequireOwnMarkup(writer.Finish(title, linkmere::Moment{2002, 6, 5, 14, 5}), true);
+  RequireOwnMarkup(writer.Finish(title, linkmere::Moment{2002, 6, 5, 14, 5}).Joined(), true);
   return 0;
 }
