@@ -37,13 +37,17 @@ std::string EscapeAmpersands(std::string_view text) { return ReplaceAll(text, "&
 
 namespace {
 
+// The bytes that have a markup entity, and their entities.
+struct Special {
+  unsigned char byte;
+  std::string_view entity;
+};
+constexpr Special Specials[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}};
+
 // The entity of each byte that has one; empty for every other byte.
 constexpr std::array<std::string_view, 256> MarkupEntities = [] {
   std::array<std::string_view, 256> entities{};
-  entities['&'] = "&amp;";
-  entities['<'] = "&lt;";
-  entities['>'] = "&gt;";
-  entities['"'] = "&quot;";
+  for (const Special& special : Specials) entities[special.byte] = special.entity;
   return entities;
 }();
 
@@ -58,11 +62,10 @@ struct PaddedEntity {
 
 constexpr std::array<PaddedEntity, 256> PaddedEntities = [] {
   std::array<PaddedEntity, 256> padded{};
-  for (const char special : {'&', '<', '>', '"'}) {
-    const std::string_view entity = MarkupEntities[static_cast<unsigned char>(special)];
-    PaddedEntity& into = padded[static_cast<unsigned char>(special)];
-    for (std::size_t i = 0; i < entity.size(); ++i) into.bytes[i] = entity[i];
-    into.size = entity.size();
+  for (const Special& special : Specials) {
+    PaddedEntity& into = padded[special.byte];
+    for (std::size_t i = 0; i < special.entity.size(); ++i) into.bytes[i] = special.entity[i];
+    into.size = special.entity.size();
   }
   return padded;
 }();
