@@ -13,9 +13,6 @@ namespace linkmere {
 // character.
 class TextPieces {
  public:
-  TextPieces() = default;
-  explicit TextPieces(std::string whole) { Add(std::move(whole)); }
-
   // Room for `count` more pieces, so that adding them cannot fail.
   void Reserve(std::size_t count) { pieces_.reserve(pieces_.size() + count); }
   // An empty piece adds nothing.
