@@ -162,7 +162,7 @@ TEST(PageWriter, KeepsALargeBodyWholeAcrossItsPieces) {
   addLinks(0, 1000);
   const std::string kept = expected;
   const std::size_t mark = writer.Mark();
-  addLinks(1000, 20000);  // some megabytes: many pieces after the mark
+  addLinks(1000, 20000);  // over a megabyte: several pieces after the mark
   ASSERT_EQ(writer.Body(), expected);
   writer.DropSince(mark);
   EXPECT_EQ(writer.Body(), kept);
