@@ -125,24 +125,10 @@ std::size_t UsualStartIn(std::string_view text) {
   return lineEnd + 2;
 }
 
-UrlLines FindUrlLines(std::string_view text) {
-  if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
-  UrlLines found;
-  bool foundPlain = false;
+// The URL lines from where `lines` stands on, one line at a time; `found`
+// holds what the lines before it gave.
+UrlLines FindUrlLinesFrom(Lines lines, UrlLines found, bool foundPlain) {
   bool inWideSection = false;
-  Lines lines(text);
-  if (const std::size_t usualStart = UsualStartIn(text); usualStart != std::string_view::npos) {
-    // Its lines say what the loop below would find in them. The value ends
-    // at its line's end or at a NUL before it, both looked for at once.
-    const std::size_t valueStart = usualStart + UsualStart.size();
-    const std::size_t valueEnd = FindFirstOf<'\r', '\n', '\0'>(text, valueStart);
-    found.plain = TrimmedSpaces(text.substr(valueStart, valueEnd - valueStart));
-    const bool endedByNul = valueEnd < text.size() && text[valueEnd] == '\0';
-    const std::size_t end = endedByNul ? FindFirstOf<'\r', '\n'>(text, valueEnd) : valueEnd;
-    foundPlain = true;
-    lines.GoTo(end);
-    lines.SkipToLineWith('[');
-  }
   for (std::string_view line; !found.foundWide && lines.Next(line);) {
     // Only a section header or a URL line matters, and their first letter
     // tells them from the many other lines at once.
@@ -163,6 +149,27 @@ UrlLines FindUrlLines(std::string_view text) {
     if (foundPlain && !inWideSection) lines.SkipToLineWith('[');
   }
   return found;
+}
+
+UrlLines FindUrlLines(std::string_view text) {
+  if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
+  const std::size_t usualStart = UsualStartIn(text);
+  if (usualStart == std::string_view::npos) return FindUrlLinesFrom(Lines(text), {}, false);
+  // Its lines say what the loop would find in them. The value ends at its
+  // line's end or at a NUL before it, both looked for at once.
+  UrlLines found;
+  const std::size_t valueStart = usualStart + UsualStart.size();
+  const std::size_t valueEnd = FindFirstOf<'\r', '\n', '\0'>(text, valueStart);
+  found.plain = TrimmedSpaces(text.substr(valueStart, valueEnd - valueStart));
+  const bool endedByNul = valueEnd < text.size() && text[valueEnd] == '\0';
+  const std::size_t end = endedByNul ? FindFirstOf<'\r', '\n'>(text, valueEnd) : valueEnd;
+  // With the first address known, only a section header can matter, and
+  // most shortcuts have none further on: their lines are not looked at.
+  if (text.find('[', end) == std::string_view::npos) return found;
+  Lines lines(text);
+  lines.GoTo(end);
+  lines.SkipToLineWith('[');
+  return FindUrlLinesFrom(lines, found, true);
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ std::size_t FindFirstMarked(std::string_view text, std::size_t from, Mark mark, 
   const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t at = from;
   for (; at + 16 <= text.size(); at += 16) {
-    const std::size_t found = FirstMarkedIn16(data + at, mark);
-    if (found != 16) return at + found;
+    if (const unsigned marked = HighBits(mark(Load16(data + at))); marked != 0)
+      return at + static_cast<std::size_t>(std::countr_zero(marked));
   }
   if (at >= text.size()) return text.size();
   if (text.size() >= 16) {
