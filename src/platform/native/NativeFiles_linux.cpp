@@ -276,8 +276,9 @@ std::unique_ptr<OpenedFolder> NativeFiles::OpenSubfolder(const OpenedFolder& par
 
 // The thread's voluntary context switches: it gave up the processor to wait,
 // where a thread that only waited for its turn was taken off it.
+// The system fills the whole record: asked at every task, it is not cleared first.
 std::optional<std::uint64_t> NativeFiles::ThreadWaits() const {
-  rusage usage{};
+  rusage usage;
   if (::getrusage(RUSAGE_THREAD, &usage) != 0) return std::nullopt;
   return static_cast<std::uint64_t>(usage.ru_nvcsw);
 }
