@@ -75,23 +75,52 @@ bool HasShortcutExtension(std::string_view name) {
 bool NameOrder(std::string_view a, std::string_view b) { return NameOrderFrom(a, b, 0); }
 
 void GatheredNames::Clear() {
-  names_.clear();
   keys_.clear();
+  bytes_ = 0;
+  keptKeys_ = 0;
+  blockInUse_ = 0;
+  usedInBlock_ = 0;
+}
+
+std::uint64_t GatheredNames::FoldedStart(std::string_view name) { return FoldedEight(name, 0); }
+
+// A block holds many names; a name is never split between two.
+char* GatheredNames::RoomFor(std::size_t size) {
+  constexpr std::size_t BlockSize = 16 * 1024;
+  while (blockInUse_ < blocks_.size() && blocks_[blockInUse_].size - usedInBlock_ < size) {
+    ++blockInUse_;
+    usedInBlock_ = 0;
+  }
+  if (blockInUse_ == blocks_.size()) {
+    const std::size_t blockSize = std::max(BlockSize, size);
+    blocks_.push_back({std::make_unique<char[]>(blockSize), blockSize});
+  }
+  char* const room = blocks_[blockInUse_].bytes.get() + usedInBlock_;
+  usedInBlock_ += size;
+  return room;
 }
 
 void GatheredNames::Add(std::string_view name) {
-  keys_.push_back({names_.size(), name.size(), FoldedEight(name, 0)});
-  names_.append(name);
+  AddViewed(name);
+  KeepViewed();
+}
+
+void GatheredNames::KeepViewed() {
+  for (; keptKeys_ < keys_.size(); ++keptKeys_) {
+    Key& key = keys_[keptKeys_];
+    char* const kept = RoomFor(key.length);
+    if (key.length != 0) std::memcpy(kept, key.start, key.length);
+    key.start = kept;
+  }
 }
 
 // Only the keys move. Names in one folder mostly differ within their first
 // few bytes: with each name's first eight folded in its key, most
 // comparisons are one of two integers.
 void GatheredNames::SortByName() {
-  const char* const names = names_.data();
-  std::sort(keys_.begin(), keys_.end(), [names](const Key& a, const Key& b) {
+  std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
     if (a.foldedStart != b.foldedStart) return a.foldedStart < b.foldedStart;
-    return NameOrderFrom({names + a.start, a.length}, {names + b.start, b.length}, 8);
+    return NameOrderFrom({a.start, a.length}, {b.start, b.length}, 8);
   });
 }
 

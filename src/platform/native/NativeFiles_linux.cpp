@@ -142,24 +142,36 @@ std::size_t NameLength(const dirent64& entry) {
 
 // Calls `visit(name, kind)` for every entry of the folder open as `folder`
 // that is not hidden; `path` is its path, for messages. The entries come
-// many at a time into a buffer the thread keeps for every folder it lists.
-template <typename Visit>
-void ForEachVisibleEntry(int folder, const std::string& path, Visit visit) {
-  constexpr std::size_t BufferSize = 32 * 1024;
+// many at a time into a buffer the thread keeps for every folder it lists,
+// each batch after the last, so that a name visited stays where it is until
+// the buffer is full: `beforeReuse()` is called before it is filled afresh.
+template <typename Visit, typename BeforeReuse>
+void ForEachVisibleEntry(int folder, const std::string& path, Visit visit, BeforeReuse beforeReuse) {
+  constexpr std::size_t BufferSize = 32 * 1024 / sizeof(dirent64) * sizeof(dirent64);
+  // Room for many entries: the system fills what it is given, one entry at least.
+  constexpr std::size_t LeastRoom = BufferSize / 4;
   thread_local const std::unique_ptr<dirent64[]> buffer(new dirent64[BufferSize / sizeof(dirent64)]);
   char* const entries = reinterpret_cast<char*>(buffer.get());
+  std::size_t filled = 0;
   while (true) {
-    const ssize_t got = ::getdents64(folder, entries, BufferSize);
+    if (BufferSize - filled < LeastRoom) {
+      beforeReuse();
+      filled = 0;
+    }
+    const ssize_t got = ::getdents64(folder, entries + filled, BufferSize - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) ThrowSystemError(errno, path);
     if (got == 0) return;
-    for (std::size_t offset = 0; offset < static_cast<std::size_t>(got);) {
-      // Each entry starts where the kernel aligned it for its type.
+    const std::size_t end = filled + static_cast<std::size_t>(got);
+    for (std::size_t offset = filled; offset < end;) {
+      // Each entry starts where the kernel aligned it for its type, and the
+      // next batch where the last entry's record ends.
       const auto* entry = reinterpret_cast<const dirent64*>(entries + offset);
       offset += entry->d_reclen;
       if (IsHidden(entry->d_name)) continue;
       visit(std::string_view(entry->d_name, NameLength(*entry)), KindOf(folder, *entry));
     }
+    filled = end;
   }
 }
 
@@ -223,18 +235,23 @@ std::vector<std::string> NativeFiles::ListSubfolders(const std::string& folder) 
 namespace {
 
 // The names are gathered in buffers the thread keeps, so that the listing
-// is made at its full size at once.
+// is made at its full size at once. They are viewed where the system put
+// them, and copied only from a folder too large for one buffer of entries.
 void ListInto(int opened, const std::string& folder, FolderListing& listing) {
   thread_local GatheredNames files;
   thread_local GatheredNames folders;
   files.Clear();
   folders.Clear();
-  ForEachVisibleEntry(opened, folder, [&](std::string_view name, EntryKind kind) {
+  const auto visit = [&](std::string_view name, EntryKind kind) {
     if (kind == EntryKind::Folder) {
-      folders.Add(name);
+      folders.AddViewed(name);
     } else if (kind == EntryKind::File && HasShortcutExtension(name)) {
-      files.Add(name);
+      files.AddViewed(name);
     }
+  };
+  ForEachVisibleEntry(opened, folder, visit, [&] {
+    files.KeepViewed();
+    folders.KeepViewed();
   });
   files.SortByName();
   folders.SortByName();

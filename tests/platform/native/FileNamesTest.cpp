@@ -84,6 +84,29 @@ TEST(FileNames, SortByNameGivesNameOrder) {
   EXPECT_EQ(Sorted(gathered, {"b", "A", "a", "_"}), (std::vector<std::string>{"_", "A", "a", "b"}));
 }
 
+// Names copied into more room than one block, then into the same room
+// again after a Clear; and names viewed where they lie, kept before that
+// place is overwritten.
+TEST(FileNames, GatheredNamesStayWhole) {
+  std::vector<std::string> many;
+  for (int i = 2999; i >= 0; --i) many.push_back("Shortcut number " + std::to_string(i) + ".url");
+  std::vector<std::string> expected = many;
+  std::sort(expected.begin(), expected.end(), NameOrder);
+  GatheredNames gathered;
+  EXPECT_EQ(Sorted(gathered, many), expected);
+  EXPECT_EQ(Sorted(gathered, many), expected);
+
+  gathered.Clear();
+  std::string place = "first";
+  gathered.AddViewed(place);
+  gathered.KeepViewed();
+  place = "other";
+  gathered.AddViewed(place);
+  EXPECT_EQ(gathered[0], "first");
+  EXPECT_EQ(gathered[1], "other");
+  EXPECT_EQ(gathered.Bytes(), 10u);
+}
+
 // Each list in its own order, the shortcut files before the subfolders, in
 // one listing; and an empty one.
 TEST(FileNames, ListingKeepsBothListsApart) {
