@@ -83,7 +83,7 @@ class CountingFiles : public Files {
     return start;
   }
   void ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
-                         FileStart& start) override {
+                         FileStartInRoom& start) override {
     files_.ReadFileStartInto(folder, name, limit, start);
     progress_.CountShortcut();
   }

@@ -262,21 +262,24 @@ LinkType ClassifyAddress(std::string_view address) {
 
 namespace {
 
-// The address in the start of a shortcut file, viewed in it or in
-// `decoded`: none unless it is of a type in `linkTypes`.
-std::string_view AddressOf(Files& files, FileStart& start, const LinkTypeSet& linkTypes,
+// The address in the start of a shortcut file, `bytes` (`cut`: the file
+// goes on), viewed in it or in `decoded`: none unless it is of a type in
+// `linkTypes`.
+std::string_view AddressOf(Files& files, std::string_view bytes, bool cut, const LinkTypeSet& linkTypes,
                            std::string& decoded) {
-  const std::optional<Utf16ByteOrder> wide = Utf16ByteOrderMark(start.bytes);
+  const std::optional<Utf16ByteOrder> wide = Utf16ByteOrderMark(bytes);
+  std::string asUtf8;
   if (wide) {
     // As UTF-8, in place of the bytes read, and no longer than they may be.
-    Utf16Decoded asUtf8 = DecodeUtf16(std::string_view(start.bytes).substr(2), *wide, ShortcutReadLimit);
-    start = FileStart{std::move(asUtf8.utf8), start.cut || asUtf8.cut};
+    Utf16Decoded decodedText = DecodeUtf16(bytes.substr(2), *wide, ShortcutReadLimit);
+    asUtf8 = std::move(decodedText.utf8);
+    bytes = asUtf8;
+    cut = cut || decodedText.cut;
   }
-  std::string_view text = start.bytes;
   // A line that runs to the cut is not whole, and neither would its address
   // be: the text ends with the last line end (nothing when there is none).
-  if (start.cut) text = text.substr(0, text.find_last_of("\r\n") + 1);
-  std::string_view address = AddressIn(files, text, decoded);
+  if (cut) bytes = bytes.substr(0, bytes.find_last_of("\r\n") + 1);
+  std::string_view address = AddressIn(files, bytes, decoded);
   if (wide) address = decoded = DecodedAddressAsSystemText(address);
   if (!address.empty() && !linkTypes.Includes(ClassifyAddress(address))) return {};
   return address;
@@ -288,7 +291,7 @@ bool ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view n
                     const LinkTypeSet& linkTypes, ShortcutBuffers& buffers) {
   try {
     files.ReadFileStartInto(folder, name, ShortcutReadLimit, buffers.start);
-    buffers.address = AddressOf(files, buffers.start, linkTypes, buffers.decoded);
+    buffers.address = AddressOf(files, buffers.start.bytes, buffers.start.cut, linkTypes, buffers.decoded);
   } catch (const std::exception& failure) {
     buffers.address = {};
     buffers.failure = ErrorDescription(failure);
@@ -302,7 +305,7 @@ ShortcutReading ReadShortcutFile(Files& files, const std::string& path, const Li
   try {
     FileStart start = files.ReadFileStart(path, ShortcutReadLimit);
     std::string decoded;
-    reading.address = AddressOf(files, start, linkTypes, decoded);
+    reading.address = AddressOf(files, start.bytes, start.cut, linkTypes, decoded);
   } catch (const std::exception& failure) {
     return {{}, ErrorDescription(failure)};
   }

@@ -22,7 +22,7 @@ struct ShortcutReading {
 
 // What a thread reading many shortcut files reuses from one to the next.
 struct ShortcutBuffers {
-  FileStart start;
+  FileStartInRoom start;
   std::string decoded;       // an address that is no part of the file as read
   std::string_view address;  // the last file's, in `start` or `decoded`: empty when it has no link
   std::string failure;       // why the last file that could not be read could not

@@ -31,6 +31,14 @@ struct FileStart {
   bool cut = false;  // the file goes on beyond these bytes
 };
 
+// The start of a file read into room kept for many files: `bytes` views
+// what was read, at the start of `room`, whose size says nothing of it.
+struct FileStartInRoom {
+  std::string room;
+  std::string_view bytes;
+  bool cut = false;  // the file goes on beyond these bytes
+};
+
 // A folder held open, so that what lies in it is reached relative to it and
 // no path handed to the system grows with the depth of the tree. Each
 // system's files make their own; this one only remembers the path.
@@ -138,8 +146,11 @@ class Files {
   // As ReadFileStartIn, into `start`, whose room is reused: a thread reading
   // many files keeps one for them all.
   virtual void ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
-                                 FileStart& start) {
-    start = ReadFileStartIn(folder, name, limit);
+                                 FileStartInRoom& start) {
+    FileStart read = ReadFileStartIn(folder, name, limit);
+    start.room = std::move(read.bytes);
+    start.bytes = start.room;
+    start.cut = read.cut;
   }
 
   // How many threads of its own a walk may read the favourites with, ahead

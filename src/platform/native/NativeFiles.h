@@ -26,7 +26,7 @@ class NativeFiles : public Files {
   std::size_t FoldersToHoldOpen() const override;
   FileStart ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) override;
   void ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
-                         FileStart& start) override;
+                         FileStartInRoom& start) override;
   std::optional<std::string> DecodeUtf7(std::string_view encoded) override;
   std::string SystemTextAsUtf8(std::string_view text) override;
   std::string SystemPageText(std::string text) override;

@@ -258,13 +258,21 @@ void ListInto(int opened, const std::string& folder, FolderListing& listing) {
   ListingFrom(files, folders, listing);
 }
 
-void ReadStart(const FileForReading& file, std::size_t limit, FileStart& start);
+void ReadStartInto(const FileForReading& file, std::size_t limit, FileStartInRoom& start);
 void ReadOn(const FileForReading& file, std::size_t wanted, std::string& contents);
 
-FileStart ReadStart(const FileForReading& file, std::size_t limit) {
-  FileStart start;
-  ReadStart(file, limit, start);
+// The start read into room of its own, which it then keeps as its bytes.
+FileStart Owned(FileStartInRoom read) {
+  const std::size_t size = read.bytes.size();
+  FileStart start{std::move(read.room), read.cut};
+  start.bytes.resize(size);
   return start;
+}
+
+FileStart ReadStart(const FileForReading& file, std::size_t limit) {
+  FileStartInRoom start;
+  ReadStartInto(file, limit, start);
+  return Owned(std::move(start));
 }
 
 }  // namespace
@@ -328,21 +336,21 @@ void NativeFiles::ListOpenedFolderInto(const OpenedFolder& folder, FolderListing
 FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_view name, std::size_t limit) {
   const DescriptorFolder* held = HeldFolder(folder);
   if (held == nullptr) return Files::ReadFileStartIn(folder, name, limit);
-  FileStart start;
+  FileStartInRoom start;
   ReadFileStartInto(folder, name, limit, start);
-  return start;
+  return Owned(std::move(start));
 }
 
 // The name is made a C string on the stack: no name the system takes is longer.
 void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
-                                    FileStart& start) {
+                                    FileStartInRoom& start) {
   const DescriptorFolder* held = HeldFolder(folder);
   if (held == nullptr) return Files::ReadFileStartInto(folder, name, limit, start);
   char file[NAME_MAX + 1];
   if (name.size() > NAME_MAX) ThrowSystemError(ENAMETOOLONG, JoinPath(folder.Path(), name));
   *std::copy(name.begin(), name.end(), file) = '\0';
-  ReadStart(FileForReading(direct::OpenAt(held->Descriptor(), file, FileFlags), &folder.Path(), name), limit,
-            start);
+  ReadStartInto(FileForReading(direct::OpenAt(held->Descriptor(), file, FileFlags), &folder.Path(), name),
+                limit, start);
 }
 
 namespace {
@@ -377,19 +385,26 @@ FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit)
 
 namespace {
 
-void ReadStart(const FileForReading& file, std::size_t limit, FileStart& start) {
+void ReadStartInto(const FileForReading& file, std::size_t limit, FileStartInRoom& start) {
   // One byte past the limit is read to tell whether the file goes on.
   const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
-  std::string& contents = start.bytes;
-  // Shortcuts are small: most are read whole into this buffer by one read,
-  // as a regular file gives fewer bytes than asked only where it ends; the
-  // system is not asked about the file first, nor read again to find its end.
-  char buffer[4096];
-  const std::size_t bufferFilled = ReadOnceAt(file, buffer, std::min(sizeof buffer, wanted), 0);
-  contents.assign(buffer, bufferFilled);
-  if (bufferFilled == sizeof buffer) ReadOn(file, wanted, contents);
-  start.cut = contents.size() > limit;
-  if (start.cut) contents.resize(limit);
+  // Shortcuts are small: most are read whole by one read into the room's
+  // first bytes, as a regular file gives fewer bytes than asked only where
+  // it ends; the system is not asked about the file first, nor read again
+  // to find its end. The room keeps its size from file to file, so that
+  // it is made ready for a read only once.
+  constexpr std::size_t FirstRead = 4096;
+  const std::size_t first = std::min(FirstRead, wanted);
+  std::string& room = start.room;
+  if (room.size() < first) room.resize(first);
+  std::size_t filled = ReadOnceAt(file, room.data(), first, 0);
+  if (filled == FirstRead) {
+    room.resize(filled);
+    ReadOn(file, wanted, room);
+    filled = room.size();
+  }
+  start.cut = filled > limit;
+  start.bytes = std::string_view(room.data(), start.cut ? limit : filled);
 }
 
 // Only a regular file is read beyond the first buffer, so that a device put

@@ -209,7 +209,7 @@ FileStart NativeFiles::ReadFileStartIn(const OpenedFolder& folder, std::string_v
 }
 
 void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view name, std::size_t limit,
-                                    FileStart& start) {
+                                    FileStartInRoom& start) {
   Files::ReadFileStartInto(folder, name, limit, start);
 }
 

@@ -203,7 +203,7 @@ TEST_F(LinuxFolder, ReadsFileAfterFileIntoOneStart) {
     std::string bytes;
     bool cut;
   };
-  FileStart start;
+  FileStartInRoom start;
   for (const Case& read :
        {Case{"large.url", 5000, large.substr(0, 5000), true},
         Case{"small.url", SIZE_MAX, "[InternetShortcut]", false}, Case{"large.url", SIZE_MAX, large, false},
