@@ -262,25 +262,31 @@ LinkType ClassifyAddress(std::string_view address) {
 
 namespace {
 
+// A line that runs to the cut is not whole, and neither would its address
+// be: the text ends with the last line end (nothing when there is none).
+std::string_view WholeLines(std::string_view text, bool cut) {
+  return cut ? text.substr(0, text.find_last_of("\r\n") + 1) : text;
+}
+
+// The address of a shortcut file in UTF-16, as the system's text in
+// `decoded`. Kept apart, so that the text it decodes the file into costs
+// the usual file nothing.
+[[gnu::noinline]] std::string_view WideAddressOf(Files& files, std::string_view bytes, Utf16ByteOrder order,
+                                                 bool cut, std::string& decoded) {
+  // As UTF-8, no longer than the bytes read may be.
+  const Utf16Decoded asUtf8 = DecodeUtf16(bytes.substr(2), order, ShortcutReadLimit);
+  const std::string_view address = AddressIn(files, WholeLines(asUtf8.utf8, cut || asUtf8.cut), decoded);
+  return decoded = DecodedAddressAsSystemText(address);
+}
+
 // The address in the start of a shortcut file, `bytes` (`cut`: the file
 // goes on), viewed in it or in `decoded`: none unless it is of a type in
 // `linkTypes`.
 std::string_view AddressOf(Files& files, std::string_view bytes, bool cut, const LinkTypeSet& linkTypes,
                            std::string& decoded) {
   const std::optional<Utf16ByteOrder> wide = Utf16ByteOrderMark(bytes);
-  std::string asUtf8;
-  if (wide) {
-    // As UTF-8, in place of the bytes read, and no longer than they may be.
-    Utf16Decoded decodedText = DecodeUtf16(bytes.substr(2), *wide, ShortcutReadLimit);
-    asUtf8 = std::move(decodedText.utf8);
-    bytes = asUtf8;
-    cut = cut || decodedText.cut;
-  }
-  // A line that runs to the cut is not whole, and neither would its address
-  // be: the text ends with the last line end (nothing when there is none).
-  if (cut) bytes = bytes.substr(0, bytes.find_last_of("\r\n") + 1);
-  std::string_view address = AddressIn(files, bytes, decoded);
-  if (wide) address = decoded = DecodedAddressAsSystemText(address);
+  const std::string_view address = wide ? WideAddressOf(files, bytes, *wide, cut, decoded)
+                                        : AddressIn(files, WholeLines(bytes, cut), decoded);
   if (!address.empty() && !linkTypes.Includes(ClassifyAddress(address))) return {};
   return address;
 }
