@@ -99,9 +99,13 @@ std::size_t FindFirstMarked(std::string_view text, std::size_t from, Mark mark, 
   return std::min(text.size(), at + FirstMarkedIn16(tail, mark));
 }
 
-// The bytes that have a markup entity.
+// The bytes that have a markup entity. They come in two pairs that differ
+// in one bit each: '"' (0x22) and '&' (0x26), '<' (0x3C) and '>' (0x3E), so
+// that each pair is found by one comparison with that bit cleared.
 inline Marks16 Markup(Bytes16 bytes) {
-  return (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"');
+  static_assert(('"' | 0x04) == '&' && ('<' | 0x02) == '>');
+  return ((bytes & static_cast<unsigned char>(~0x04)) == '"') |
+         ((bytes & static_cast<unsigned char>(~0x02)) == '<');
 }
 
 }  // namespace byte_search

@@ -107,8 +107,10 @@ char* WriteEscaped(char* to, std::string_view text) {
       bytes = byte_search::Load16(tail);
     }
     std::memcpy(to, &bytes, sizeof bytes);
-    unsigned marked = byte_search::HighBits(byte_search::Markup(bytes));
-    if constexpr (AsciiOnly) marked |= byte_search::HighBits(reinterpret_cast<byte_search::Marks16>(bytes));
+    byte_search::Marks16 marks = byte_search::Markup(bytes);
+    // A byte that is no ASCII has its high bit set: it marks itself.
+    if constexpr (AsciiOnly) marks |= reinterpret_cast<byte_search::Marks16>(bytes);
+    const unsigned marked = byte_search::HighBits(marks);
     if (marked == 0) {
       from += length;
       to += length;

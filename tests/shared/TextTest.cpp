@@ -95,6 +95,30 @@ TEST(Text, WritesEscapedTextAsItAppends) {
   EXPECT_EQ(Written(WriteEscapedAscii, ""), "");
 }
 
+// Each of the 256 byte values, in a short text and in a long one: only the
+// four specials become entities, and only bytes from 128 on are refused as
+// no ASCII. The bytes are told apart in groups, not one by one, and a
+// neighbour of a special must not pass for one.
+TEST(Text, EscapesEachByteValueAsItIs) {
+  for (int value = 0; value < 256; ++value) {
+    const char byte = static_cast<char>(value);
+    const std::string_view entity = byte == '&'   ? "&amp;"
+                                    : byte == '<' ? "&lt;"
+                                    : byte == '>' ? "&gt;"
+                                    : byte == '"' ? "&quot;"
+                                                  : "";
+    const std::string escaped = entity.empty() ? std::string(1, byte) : std::string(entity);
+    for (const std::string& around : {std::string("ab"), std::string(20, 'x')}) {
+      const std::string text = around + byte + around;
+      const std::string expected = around + escaped + around;
+      EXPECT_EQ(EscapeMarkup(text), expected) << value;
+      EXPECT_EQ(Written(WriteEscapedMarkup, text), expected) << value;
+      EXPECT_EQ(Written(WriteEscapedAscii, text), value < 128 ? std::optional(expected) : std::nullopt)
+          << value;
+    }
+  }
+}
+
 TEST(Text, JoinsPathsWithOneSeparator) {
   EXPECT_EQ(JoinPath(NativePath("/home/ann"), "News"), NativePath("/home/ann/News"));
   EXPECT_EQ(JoinPath(NativePath("/"), "News"), NativePath("/News"));
