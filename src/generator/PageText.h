@@ -19,9 +19,11 @@ std::string PageText(std::string_view text);
 // "<", ">" and the double quote as entities, so that it never becomes markup.
 void AppendPageName(std::string& out, std::string_view name);
 
-// Whether the page holds `text` byte for byte (escaped as a name): text
-// that is ASCII, and by the page's rule any other that passes as it is.
-bool PageHoldsAsItIs(std::string_view text);
+// `text` escaped as a name at `to`, when by the page's rule the page holds
+// it byte for byte: its end, or nullptr for any other text. `to` has the
+// room WriteEscapedMarkup needs. For text that is not all ASCII: ASCII,
+// which every page holds, is written by WriteEscapedAscii.
+char* WriteHeldAsItIs(char* to, std::string_view text);
 
 // An address, as an attribute value or shown as text: escaped as a name, but
 // bytes the page cannot hold are percent-encoded, which keeps them.

@@ -1,7 +1,4 @@
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 
 #include "generator/PageText.h"
 #include "shared/PercentEncoding.h"
@@ -11,20 +8,6 @@
 namespace linkmere {
 
 namespace {
-
-// Eight bytes at a time, by their high bits together: every name and
-// address on the page is looked at.
-bool IsAscii(std::string_view text) {
-  constexpr std::uint64_t HighBits = 0x8080808080808080u;
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t eight;
-    std::memcpy(&eight, text.data() + at, sizeof eight);
-    if ((eight & HighBits) != 0) return false;
-  }
-  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // Hands each run of well-formed UTF-8 to `appendValid` and each ill-formed
 // sequence to `appendIllFormed`, in order.
@@ -46,8 +29,9 @@ void ForEachUtf8Run(std::string_view text, Valid appendValid, IllFormed appendIl
 
 }  // namespace
 
+// Most text is valid UTF-8, which passes whole, with no look at its characters one by one.
 std::string PageText(std::string_view text) {
-  if (IsAscii(text)) return std::string(text);
+  if (IsUtf8(text)) return std::string(text);
   std::string valid;
   ForEachUtf8Run(
       text, [&](std::string_view run) { valid += run; },
@@ -55,18 +39,17 @@ std::string PageText(std::string_view text) {
   return valid;
 }
 
-// Most names and addresses are ASCII, and the page holds many of them.
 void AppendPageName(std::string& out, std::string_view name) {
-  if (IsAscii(name)) return AppendEscapedMarkup(out, name);
+  if (IsUtf8(name)) return AppendEscapedMarkup(out, name);
   ForEachUtf8Run(
       name, [&](std::string_view run) { AppendEscapedMarkup(out, run); },
       [&](std::string_view) { out += Utf8ReplacementCharacter; });
 }
 
-bool PageHoldsAsItIs(std::string_view text) { return IsUtf8(text); }
+char* WriteHeldAsItIs(char* to, std::string_view text) { return WriteEscapedUtf8(to, text); }
 
 void AppendPageAddress(std::string& out, std::string_view address) {
-  if (IsAscii(address)) return AppendEscapedMarkup(out, address);
+  if (IsUtf8(address)) return AppendEscapedMarkup(out, address);
   ForEachUtf8Run(
       address, [&](std::string_view run) { AppendEscapedMarkup(out, run); },
       [&](std::string_view bytes) { AppendPercentEncoded(out, bytes); });

@@ -8,7 +8,7 @@ std::string PageText(std::string_view text) { return std::string(text); }
 
 void AppendPageName(std::string& out, std::string_view name) { AppendEscapedMarkup(out, name); }
 
-bool PageHoldsAsItIs(std::string_view) { return true; }
+char* WriteHeldAsItIs(char* to, std::string_view text) { return WriteEscapedMarkup(to, text); }
 
 void AppendPageAddress(std::string& out, std::string_view address) { AppendEscapedMarkup(out, address); }
 

@@ -141,7 +141,7 @@ char* PutIndent(char* at, std::size_t depth) {
 // Most text is ASCII, which says so in the same pass.
 char* PutHeldAsItIs(char* to, std::string_view text) {
   if (char* const end = WriteEscapedAscii(to, text)) return end;
-  return PageHoldsAsItIs(text) ? WriteEscapedMarkup(to, text) : nullptr;
+  return WriteHeldAsItIs(to, text);
 }
 
 // The line of a link the page holds as it is, written whole into `line`,

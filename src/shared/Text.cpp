@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "shared/ByteSearch.h"
+#include "shared/Utf8.h"
 
 namespace linkmere {
 
@@ -86,16 +87,22 @@ void AppendEscapedMarkup(std::string& out, std::string_view text) {
 
 namespace {
 
+// Where a writer of escaped text got to: the end of what it wrote, and the
+// byte it stopped at, or nullptr when it wrote all there was.
+struct Written {
+  char* to;
+  const unsigned char* stoppedAt;
+};
+
 // Each 16 bytes are copied whole, and the copy goes on from the first byte
 // that needs a look: most texts are copied in a few moves and no call. A
 // short tail is padded with zeros, which need none. Both the 16 bytes and
 // an entity's eight may be written past what they hold, within the room
 // EscapedMarkupRoom gives.
-// `AsciiOnly`: nullptr at the first byte that is no ASCII.
-template <bool AsciiOnly>
-char* WriteEscaped(char* to, std::string_view text) {
-  const auto* from = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* const end = from + text.size();
+// `StopAtNonAscii`: the writing stops at the first byte that is no ASCII.
+template <bool StopAtNonAscii>
+[[gnu::always_inline]] inline Written WriteEscapedRun(char* to, const unsigned char* from,
+                                                      const unsigned char* const end) {
   while (from != end) {
     const auto length = std::min<std::size_t>(16, static_cast<std::size_t>(end - from));
     byte_search::Bytes16 bytes;
@@ -109,7 +116,7 @@ char* WriteEscaped(char* to, std::string_view text) {
     std::memcpy(to, &bytes, sizeof bytes);
     byte_search::Marks16 marks = byte_search::Markup(bytes);
     // A byte that is no ASCII has its high bit set: it marks itself.
-    if constexpr (AsciiOnly) marks |= reinterpret_cast<byte_search::Marks16>(bytes);
+    if constexpr (StopAtNonAscii) marks |= reinterpret_cast<byte_search::Marks16>(bytes);
     const unsigned marked = byte_search::HighBits(marks);
     if (marked == 0) {
       from += length;
@@ -120,19 +127,44 @@ char* WriteEscaped(char* to, std::string_view text) {
     from += special;
     to += special;
     const PaddedEntity& entity = PaddedEntities[*from];
-    if (entity.size == 0) return nullptr;  // no ASCII
+    if (entity.size == 0) return {to, from};  // no ASCII
     std::memcpy(to, entity.bytes, sizeof entity.bytes);
     to += entity.size;
     ++from;
   }
-  return to;
+  return {to, nullptr};
+}
+
+const unsigned char* BytesOf(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
 }
 
 }  // namespace
 
-char* WriteEscapedMarkup(char* to, std::string_view text) { return WriteEscaped<false>(to, text); }
+char* WriteEscapedMarkup(char* to, std::string_view text) {
+  return WriteEscapedRun<false>(to, BytesOf(text), BytesOf(text) + text.size()).to;
+}
 
-char* WriteEscapedAscii(char* to, std::string_view text) { return WriteEscaped<true>(to, text); }
+char* WriteEscapedAscii(char* to, std::string_view text) {
+  const Written written = WriteEscapedRun<true>(to, BytesOf(text), BytesOf(text) + text.size());
+  return written.stoppedAt == nullptr ? written.to : nullptr;
+}
+
+// Runs of ASCII as WriteEscapedAscii writes them, and each character beyond
+// them as it is, once it is found well-formed: one pass over the text.
+char* WriteEscapedUtf8(char* to, std::string_view text) {
+  const unsigned char* const end = BytesOf(text) + text.size();
+  for (const unsigned char* from = BytesOf(text);;) {
+    const Written written = WriteEscapedRun<true>(to, from, end);
+    if (written.stoppedAt == nullptr) return written.to;
+    const auto at = static_cast<std::size_t>(written.stoppedAt - BytesOf(text));
+    const std::size_t character = Utf8CharacterLength(text, at);
+    if (character == 0) return nullptr;
+    std::memcpy(written.to, written.stoppedAt, character);
+    to = written.to + character;
+    from = written.stoppedAt + character;
+  }
+}
 
 std::string EscapeMarkup(std::string_view text) {
   std::string result;

@@ -50,6 +50,8 @@ char* WriteEscapedMarkup(char* to, std::string_view text);
 // The same for a text that is all ASCII; nullptr for any other, which
 // leaves the bytes written so far undefined.
 char* WriteEscapedAscii(char* to, std::string_view text);
+// The same for a text that is well-formed UTF-8; nullptr for any other.
+char* WriteEscapedUtf8(char* to, std::string_view text);
 
 // ASCII letters folded to lower case; every other byte unchanged.
 constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

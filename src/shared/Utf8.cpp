@@ -47,12 +47,30 @@ Utf8Step NextUtf8Step(std::string_view text) {
   return {start->continuations + 1, character};
 }
 
+namespace {
+
+// A character of two bytes at `at`, as the letters of most European names
+// are; looked at without decoding it.
+bool IsTwoByteCharacter(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  return lead >= 0xC2 && lead <= 0xDF && at + 1 < text.size() &&
+         (static_cast<unsigned char>(text[at + 1]) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
+  if (IsTwoByteCharacter(text, at)) return 2;
+  const Utf8Step step = NextUtf8Step(text.substr(at));
+  return step.character ? step.length : 0;
+}
+
 // Runs of ASCII are passed over 16 bytes at a time.
 bool IsUtf8(std::string_view text) {
   for (std::size_t at = FindFirstNonAscii(text, 0); at < text.size(); at = FindFirstNonAscii(text, at)) {
-    const Utf8Step step = NextUtf8Step(text.substr(at));
-    if (!step.character) return false;
-    at += step.length;
+    const std::size_t length = Utf8CharacterLength(text, at);
+    if (length == 0) return false;
+    at += length;
   }
   return true;
 }

@@ -24,6 +24,10 @@ Utf8Step NextUtf8Step(std::string_view text);
 // Whether every byte of `text` belongs to a well-formed UTF-8 sequence.
 bool IsUtf8(std::string_view text);
 
+// The length of the well-formed character at `at` in `text`; 0 where the
+// bytes there are ill-formed.
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t at);
+
 // Appends the character in UTF-8; a surrogate or a number beyond Unicode,
 // which is no character, as U+FFFD.
 void AppendUtf8(std::string& out, char32_t character);

@@ -58,17 +58,18 @@ std::optional<std::string> Written(char* (*write)(char*, std::string_view), std:
   return std::string(room.c_str(), end);
 }
 
-// Both write what AppendEscapedMarkup appends; only the ASCII one refuses.
-TEST(Text, WritesEscapedTextAsItAppends) {
+// What a writer that refuses any byte from 128 on alone writes of ASCII
+// texts, and that it refuses such a byte.
+void WritesAsItAppends(char* (*refusing)(char*, std::string_view)) {
   const std::string plain(37, 'x');
   for (std::size_t at = 0; at < plain.size(); ++at) {
     for (const char special : {'&', '<', '>', '"'}) {
       std::string text = plain;
       text[at] = special;
-      EXPECT_EQ(Written(WriteEscapedAscii, text), EscapeMarkup(text)) << at;
+      EXPECT_EQ(Written(refusing, text), EscapeMarkup(text)) << at;
       EXPECT_EQ(Written(WriteEscapedMarkup, text), EscapeMarkup(text)) << at;
       text[at] = '\xC3';  // no ASCII, wherever it lies
-      EXPECT_EQ(Written(WriteEscapedAscii, text), std::nullopt) << at;
+      EXPECT_EQ(Written(refusing, text), std::nullopt) << at;
       EXPECT_EQ(Written(WriteEscapedMarkup, text), EscapeMarkup(text)) << at;
     }
   }
@@ -81,23 +82,47 @@ TEST(Text, WritesEscapedTextAsItAppends) {
         for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
         text[first] = '<';
         text[second] = '&';
-        ASSERT_EQ(Written(WriteEscapedAscii, text), EscapeMarkup(text))
-            << length << " " << first << " " << second;
+        ASSERT_EQ(Written(refusing, text), EscapeMarkup(text)) << length << " " << first << " " << second;
         ASSERT_EQ(Written(WriteEscapedMarkup, text), EscapeMarkup(text))
             << length << " " << first << " " << second;
       }
     }
   }
-  EXPECT_EQ(Written(WriteEscapedAscii, "&&\"\"<>"), "&amp;&amp;&quot;&quot;&lt;&gt;");  // the most room
+  EXPECT_EQ(Written(refusing, "&&\"\"<>"), "&amp;&amp;&quot;&quot;&lt;&gt;");  // the most room
   EXPECT_EQ(Written(WriteEscapedMarkup, "\xFF<\xFF"), "\xFF&lt;\xFF");
-  EXPECT_EQ(Written(WriteEscapedAscii, "<\xFF"), std::nullopt);
-  EXPECT_EQ(Written(WriteEscapedAscii, std::string_view("a\0<", 3)), std::string("a\0&lt;", 6));
-  EXPECT_EQ(Written(WriteEscapedAscii, ""), "");
+  EXPECT_EQ(Written(refusing, "<\xFF"), std::nullopt);
+  EXPECT_EQ(Written(refusing, std::string_view("a\0<", 3)), std::string("a\0&lt;", 6));
+  EXPECT_EQ(Written(refusing, ""), "");
+}
+
+// Each writes what AppendEscapedMarkup appends; only the ASCII and UTF-8 ones refuse.
+TEST(Text, WritesEscapedTextAsItAppends) {
+  for (const auto refusing : {WriteEscapedAscii, WriteEscapedUtf8}) WritesAsItAppends(refusing);
+}
+
+// Characters of two, three and four bytes in every place of a text longer
+// than 16, across the end of a stretch of 16 too, pass whole; ill-formed
+// bytes there are refused.
+TEST(Text, WritesWellFormedUtf8AsItIs) {
+  const std::string plain(37, 'x');
+  for (std::size_t at = 0; at < plain.size(); ++at) {
+    for (const std::string_view character : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}) {
+      const std::string text = plain.substr(0, at) + std::string(character) + "&" + plain.substr(at);
+      EXPECT_EQ(Written(WriteEscapedUtf8, text), EscapeMarkup(text)) << at << " " << character.size();
+      EXPECT_EQ(Written(WriteEscapedAscii, text), std::nullopt) << at << " " << character.size();
+    }
+    for (const std::string_view illFormed : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"}) {
+      EXPECT_EQ(Written(WriteEscapedUtf8, plain.substr(0, at) + std::string(illFormed) + plain.substr(at)),
+                std::nullopt)
+          << at << " " << illFormed.size();
+      EXPECT_EQ(Written(WriteEscapedUtf8, plain.substr(0, at) + std::string(illFormed)), std::nullopt) << at;
+    }
+  }
 }
 
 // Each of the 256 byte values, in a short text and in a long one: only the
-// four specials become entities, and only bytes from 128 on are refused as
-// no ASCII. The bytes are told apart in groups, not one by one, and a
+// four specials become entities, and a byte from 128 on, alone, is refused
+// as no UTF-8. The bytes are told apart in groups, not one by one, and a
 // neighbour of a special must not pass for one.
 TEST(Text, EscapesEachByteValueAsItIs) {
   for (int value = 0; value < 256; ++value) {
@@ -113,7 +138,7 @@ TEST(Text, EscapesEachByteValueAsItIs) {
       const std::string expected = around + escaped + around;
       EXPECT_EQ(EscapeMarkup(text), expected) << value;
       EXPECT_EQ(Written(WriteEscapedMarkup, text), expected) << value;
-      EXPECT_EQ(Written(WriteEscapedAscii, text), value < 128 ? std::optional(expected) : std::nullopt)
+      EXPECT_EQ(Written(WriteEscapedUtf8, text), value < 128 ? std::optional(expected) : std::nullopt)
           << value;
     }
   }

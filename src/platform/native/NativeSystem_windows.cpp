@@ -70,14 +70,6 @@ std::string PercentEncodeNonAscii(std::string_view utf8) {
   return out;
 }
 
-// The length of the UTF-8 character that starts at `at`, or 0 when none does.
-std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || at + length > text.size()) return 0;
-  return IsUtf8(text.substr(at, length)) ? length : 0;
-}
-
 // The character's bytes in the ANSI code page, when it holds exactly that
 // character: no look-alike ("a" for "ā") stands in for it.
 std::optional<std::string> InAnsiCodePage(std::wstring_view character) {
