@@ -101,9 +101,28 @@ struct Written {
 // EscapedMarkupRoom gives.
 // `StopAtNonAscii`: the writing stops at the first byte that is no ASCII.
 template <bool StopAtNonAscii>
+byte_search::Marks16 MarksOf(byte_search::Bytes16 bytes) {
+  byte_search::Marks16 marks = byte_search::Markup(bytes);
+  // A byte that is no ASCII has its high bit set: it marks itself.
+  if constexpr (StopAtNonAscii) marks |= reinterpret_cast<byte_search::Marks16>(bytes);
+  return marks;
+}
+
+template <bool StopAtNonAscii>
 [[gnu::always_inline]] inline Written WriteEscapedRun(char* to, const unsigned char* from,
                                                       const unsigned char* const end) {
   while (from != end) {
+    // Two stretches of 16 at a time while neither needs a look.
+    while (end - from >= 32) {
+      const byte_search::Bytes16 first = byte_search::Load16(from);
+      const byte_search::Bytes16 second = byte_search::Load16(from + 16);
+      if (byte_search::HighBits(MarksOf<StopAtNonAscii>(first) | MarksOf<StopAtNonAscii>(second)) != 0) break;
+      std::memcpy(to, &first, sizeof first);
+      std::memcpy(to + 16, &second, sizeof second);
+      from += 32;
+      to += 32;
+    }
+    if (from == end) break;
     const auto length = std::min<std::size_t>(16, static_cast<std::size_t>(end - from));
     byte_search::Bytes16 bytes;
     if (length == 16) {
@@ -114,10 +133,7 @@ template <bool StopAtNonAscii>
       bytes = byte_search::Load16(tail);
     }
     std::memcpy(to, &bytes, sizeof bytes);
-    byte_search::Marks16 marks = byte_search::Markup(bytes);
-    // A byte that is no ASCII has its high bit set: it marks itself.
-    if constexpr (StopAtNonAscii) marks |= reinterpret_cast<byte_search::Marks16>(bytes);
-    const unsigned marked = byte_search::HighBits(marks);
+    const unsigned marked = byte_search::HighBits(MarksOf<StopAtNonAscii>(bytes));
     if (marked == 0) {
       from += length;
       to += length;
