@@ -476,16 +476,22 @@ const ShortcutRead& ReadAhead::NextShortcut() {
     DropFront();
     std::rethrow_exception(failure);
   }
+  // A file not read (Cancel was seen) has no link.
   std::size_t addressStart = 0;
   std::size_t addressEnd = 0;
-  taken_.modified.reset();
-  taken_.failure.reset();
   if (task->taken < task->reads.size()) {
     Task::FileRead& read = task->reads[task->taken];
     addressStart = task->taken == 0 ? 0 : task->reads[task->taken - 1].addressEnd;
     addressEnd = read.addressEnd;
     taken_.modified = read.modified;
-    taken_.failure = std::move(read.failure);
+    if (read.failure) {
+      taken_.failure = std::move(read.failure);
+    } else {
+      taken_.failure.reset();
+    }
+  } else {
+    taken_.modified.reset();
+    taken_.failure.reset();
   }
   const std::string* addresses = &task->addresses;
   if (++task->taken == task->fileEnds.size()) {
@@ -497,7 +503,7 @@ const ShortcutRead& ReadAhead::NextShortcut() {
     reading_ = nullptr;
     DropFront();
   }
-  taken_.address = std::string_view(*addresses).substr(addressStart, addressEnd - addressStart);
+  taken_.address = std::string_view(addresses->data() + addressStart, addressEnd - addressStart);
   return taken_;
 }
 
