@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "shared/ByteSearch.h"
 
 namespace linkmere {
 
@@ -88,7 +89,7 @@ class FolderListing {
     bounds_[0] = 0;
     for (std::size_t i = 0; i < names; ++i) {
       const std::string_view name = nameAt(i);
-      std::memcpy(text_.data() + end, name.data(), name.size());
+      byte_search::CopySmall(text_.data() + end, name.data(), name.size());
       bounds_[i + 1] = end += name.size();
     }
     shortcutFiles_ = shortcutFiles;

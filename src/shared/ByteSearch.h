@@ -62,6 +62,21 @@ inline void CopyShort(unsigned char* to, const unsigned char* from, std::size_t 
   if (length == 1) *to = *from;
 }
 
+// A name's bytes: up to 32 in at most two moves of 16 that may overlap,
+// with no call; longer ones by the library.
+inline void CopySmall(char* to, const char* from, std::size_t length) {
+  if (length < 16) {
+    return CopyShort(reinterpret_cast<unsigned char*>(to), reinterpret_cast<const unsigned char*>(from),
+                     length);
+  }
+  if (length > 32) {
+    std::memcpy(to, from, length);
+    return;
+  }
+  std::memcpy(to, from, 16);
+  std::memcpy(to + length - 16, from + length - 16, 16);
+}
+
 // The 16 bytes' marks, by `mark`.
 template <typename Mark>
 std::size_t FirstMarkedIn16(const unsigned char* at, Mark mark) {

@@ -39,5 +39,17 @@ TEST(ByteSearch, FindsTheFirstWantedByteFromWhereItStarts) {
   }
 }
 
+// Every length around the moves of 16 it is made of: exactly the bytes
+// asked for arrive, and nothing around them is touched.
+TEST(ByteSearch, CopiesSmallTextsExactly) {
+  std::string from;
+  for (int i = 0; i < 48; ++i) from += static_cast<char>('A' + i % 26);
+  for (std::size_t length = 0; length <= 40; ++length) {
+    std::string room(64, '#');
+    byte_search::CopySmall(room.data() + 4, from.data(), length);
+    EXPECT_EQ(room, std::string(4, '#') + from.substr(0, length) + std::string(60 - length, '#')) << length;
+  }
+}
+
 }  // namespace
 }  // namespace linkmere

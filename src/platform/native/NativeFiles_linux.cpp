@@ -348,7 +348,8 @@ void NativeFiles::ReadFileStartInto(const OpenedFolder& folder, std::string_view
   if (held == nullptr) return Files::ReadFileStartInto(folder, name, limit, start);
   char file[NAME_MAX + 1];
   if (name.size() > NAME_MAX) ThrowSystemError(ENAMETOOLONG, JoinPath(folder.Path(), name));
-  *std::copy(name.begin(), name.end(), file) = '\0';
+  byte_search::CopySmall(file, name.data(), name.size());
+  file[name.size()] = '\0';
   ReadStartInto(FileForReading(direct::OpenAt(held->Descriptor(), file, FileFlags), &folder.Path(), name),
                 limit, start);
 }
