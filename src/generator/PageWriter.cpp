@@ -1,5 +1,6 @@
 #include "generator/PageWriter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "generator/PageText.h"
@@ -80,11 +81,13 @@ PageWriter::PageWriter(const PageOptions& options)
 
 // The root's links follow the list's opening on the same line.
 void PageWriter::BeginRootSection() {
+  AppendLinks();
   sectionStart_ = BodySize();
   body_ += "<P><UL>";
 }
 
 void PageWriter::BeginFolderSection(std::string_view name, std::optional<UnixSeconds>) {
+  AppendLinks();
   sectionStart_ = BodySize();
   body_ += "<H3>";
   AppendPageName(body_, name);
@@ -92,6 +95,7 @@ void PageWriter::BeginFolderSection(std::string_view name, std::optional<UnixSec
 }
 
 void PageWriter::EndSection(bool yieldedLinks) {
+  AppendLinks();
   if (!yieldedLinks) {
     TruncateBody(sectionStart_);
     return;
@@ -101,6 +105,7 @@ void PageWriter::EndSection(bool yieldedLinks) {
 
 // The depth of a subfolder's links is one more than the open subfolders.
 void PageWriter::BeginSubfolder(std::string_view name, std::optional<UnixSeconds>) {
+  AppendLinks();
   const std::size_t depth = OpenItemCount() + 1;
   OpenItem();
   AppendIndent(depth);
@@ -112,6 +117,7 @@ void PageWriter::BeginSubfolder(std::string_view name, std::optional<UnixSeconds
 }
 
 void PageWriter::EndSubfolder(bool yieldedLinks) {
+  AppendLinks();
   if (!CloseItem(yieldedLinks)) return;
   AppendIndent(OpenItemCount() + 1);
   body_ += "</UL></LI>\r\n";
@@ -144,17 +150,12 @@ char* PutHeldAsItIs(char* to, std::string_view text) {
   return WriteHeldAsItIs(to, text);
 }
 
-// The line of a link the page holds as it is, written whole into `line`,
-// made as long as the longest it could be; its end, or nullptr, with what
-// was written of no use, for any other link.
-char* LinkLineAsItIs(std::string& line, std::size_t depth, bool showUrls, std::string_view targetAttribute,
+// The line of a link the page holds as it is, written whole at `at`, which
+// has LinkLineRoom; its end, or nullptr, with what was written of no use,
+// for any other link.
+char* LinkLineAsItIs(char* at, std::size_t depth, bool showUrls, std::string_view targetAttribute,
                      std::string_view name, std::string_view address) {
-  // The tags, quotes and separator, and room for the indent's last move.
-  constexpr std::size_t LinkMarkupLength = 32 + 16;
-  const std::size_t room = depth + LinkMarkupLength + targetAttribute.size() +
-                           EscapedMarkupRoom(name.size()) + 2 * EscapedMarkupRoom(address.size());
-  if (line.size() < room) line.resize(room);
-  char* at = Put(PutIndent(line.data(), depth), "<LI>");
+  at = Put(PutIndent(at, depth), "<LI>");
   if (showUrls) {
     if ((at = PutHeldAsItIs(at, name)) == nullptr) return nullptr;
     at = Put(at, " - ");
@@ -174,19 +175,63 @@ char* LinkLineAsItIs(std::string& line, std::size_t depth, bool showUrls, std::s
   return Put(at, "</A></LI>\r\n");
 }
 
+// The room a link's line may take: its tags, quotes and separator, room
+// for the indent's last move, and its texts each escaped.
+std::size_t LinkLineRoom(std::size_t depth, std::string_view targetAttribute, std::string_view name,
+                         std::string_view address) {
+  constexpr std::size_t LinkMarkupLength = 32 + 16;
+  return depth + LinkMarkupLength + targetAttribute.size() + EscapedMarkupRoom(name.size()) +
+         2 * EscapedMarkupRoom(address.size());
+}
+
+// How much room the lines of links gathered before they are appended take
+// at least: those of a usual folder, appended at once.
+constexpr std::size_t LinksRoom = 16 * 1024;
+
 }  // namespace
 
 // Most links are held as they are, and a page holds many: such a link's
-// line is written whole into room kept for it and appended in one piece.
+// line is written whole into room kept for the lines of the links that come
+// one after another, which are appended together when something else comes.
 void PageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
   const std::size_t depth = OpenItemCount() + 1;
-  if (const char* const end = LinkLineAsItIs(line_, depth, showUrls_, targetAttribute_, name, address)) {
-    const auto length = static_cast<std::size_t>(end - line_.data());
-    MakeRoomFor(length);
-    body_.append(line_.data(), length);
+  const std::size_t room = LinkLineRoom(depth, targetAttribute_, name, address);
+  if (links_.size() - linksFilled_ < room) MakeRoomForLinks(room);
+  if (const char* const end =
+          LinkLineAsItIs(links_.data() + linksFilled_, depth, showUrls_, targetAttribute_, name, address)) {
+    linksFilled_ = static_cast<std::size_t>(end - links_.data());
   } else {
+    AppendLinks();
     AddLinkByParts(name, address);
   }
+}
+
+void PageWriter::MakeRoomForLinks(std::size_t room) {
+  AppendLinks();
+  if (links_.size() < room) links_.resize(std::max(room, LinksRoom));
+}
+
+// The lines gathered go into the body in one piece.
+void PageWriter::AppendLinks() {
+  if (linksFilled_ == 0) return;
+  MakeRoomFor(linksFilled_);
+  body_.append(links_.data(), linksFilled_);
+  linksFilled_ = 0;
+}
+
+std::size_t PageWriter::Mark() const { return BodySize() + linksFilled_; }
+
+void PageWriter::DropSince(std::size_t mark) {
+  AppendLinks();
+  BufferedWriter::DropSince(mark);
+}
+
+bool PageWriter::IsEmpty() const { return BufferedWriter::IsEmpty() && linksFilled_ == 0; }
+
+std::string PageWriter::Body() const {
+  std::string body = JoinedBody();
+  body.append(links_.data(), linksFilled_);
+  return body;
 }
 
 void PageWriter::AddLinkByParts(std::string_view name, std::string_view address) {
@@ -211,6 +256,7 @@ void PageWriter::AddLinkByParts(std::string_view name, std::string_view address)
 
 // All that can fail comes first.
 TextPieces PageWriter::Finish(std::string_view title, const Moment& moment) {
+  AppendLinks();
   return TakeDocument(PageHead(title), PageFoot(moment));
 }
 

@@ -38,19 +38,27 @@ class PageWriter : public BufferedWriter {
   void BeginSubfolder(std::string_view name, std::optional<UnixSeconds> modified) override;
   void EndSubfolder(bool yieldedLinks) override;
   void AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds> modified) override;
+  std::size_t Mark() const override;
+  void DropSince(std::size_t mark) override;
+  bool IsEmpty() const override;
   TextPieces Finish(std::string_view title, const Moment& moment) override;
 
   // The body written so far: the sections, without the document around them.
-  std::string Body() const { return JoinedBody(); }
+  std::string Body() const;
 
  private:
   void AddLinkByParts(std::string_view name, std::string_view address);
+  void MakeRoomForLinks(std::size_t room);
+  void AppendLinks();
   void AppendIndent(std::size_t depth);
 
   const bool showUrls_;
   const std::string targetAttribute_;
   std::size_t sectionStart_ = 0;
-  std::string line_;  // room for one link's line, kept from one to the next
+  // The lines of the last links, one after another, that follow the body:
+  // `linksFilled_` bytes of room kept from one folder to the next.
+  std::string links_;
+  std::size_t linksFilled_ = 0;
 };
 
 }  // namespace linkmere

@@ -116,6 +116,21 @@ TEST(PageWriter, DropsAllSinceAMarkEvenInsideAnOpenSubfolder) {
             kept + "<H3>Arts</H3>\r\n<P><UL>\r\n <LI><A HREF=\"http://a/\">a</A></LI>\r\n" + SectionEnd);
 }
 
+// Links are gathered before they join the body: a mark among them, a drop
+// back to it, and whether the page is empty see them as written.
+TEST(PageWriter, CountsGatheredLinksAsWritten) {
+  PageWriter writer(PageOptions{});
+  writer.AddLink("a", "http://a/", Modified);
+  EXPECT_FALSE(writer.IsEmpty());
+  const std::size_t mark = writer.Mark();
+  writer.AddLink("b", "http://b/", Modified);
+  writer.DropSince(mark);
+  EXPECT_EQ(writer.Body(), " <LI><A HREF=\"http://a/\">a</A></LI>\r\n");
+  writer.DropSince(0);
+  EXPECT_TRUE(writer.IsEmpty());
+  EXPECT_EQ(writer.Mark(), 0u);
+}
+
 TEST(PageWriter, EscapesEverythingFromOutside) {
   PageOptions options;
   options.showUrls = true;
