@@ -81,13 +81,13 @@ PageWriter::PageWriter(const PageOptions& options)
 
 // The root's links follow the list's opening on the same line.
 void PageWriter::BeginRootSection() {
-  AppendLinks();
+  AppendLines();
   sectionStart_ = BodySize();
   body_ += "<P><UL>";
 }
 
 void PageWriter::BeginFolderSection(std::string_view name, std::optional<UnixSeconds>) {
-  AppendLinks();
+  AppendLines();
   sectionStart_ = BodySize();
   body_ += "<H3>";
   AppendPageName(body_, name);
@@ -95,32 +95,12 @@ void PageWriter::BeginFolderSection(std::string_view name, std::optional<UnixSec
 }
 
 void PageWriter::EndSection(bool yieldedLinks) {
-  AppendLinks();
+  AppendLines();
   if (!yieldedLinks) {
     TruncateBody(sectionStart_);
     return;
   }
   body_ += "</UL></P>\r\n\r\n";
-}
-
-// The depth of a subfolder's links is one more than the open subfolders.
-void PageWriter::BeginSubfolder(std::string_view name, std::optional<UnixSeconds>) {
-  AppendLinks();
-  const std::size_t depth = OpenItemCount() + 1;
-  OpenItem();
-  AppendIndent(depth);
-  body_ += "<LI><B>";
-  AppendPageName(body_, name);
-  body_ += "</B>\r\n";
-  AppendIndent(depth);
-  body_ += "<UL>\r\n";
-}
-
-void PageWriter::EndSubfolder(bool yieldedLinks) {
-  AppendLinks();
-  if (!CloseItem(yieldedLinks)) return;
-  AppendIndent(OpenItemCount() + 1);
-  body_ += "</UL></LI>\r\n";
 }
 
 namespace {
@@ -184,53 +164,97 @@ std::size_t LinkLineRoom(std::size_t depth, std::string_view targetAttribute, st
          2 * EscapedMarkupRoom(address.size());
 }
 
-// How much room the lines of links gathered before they are appended take
-// at least: those of a usual folder, appended at once.
-constexpr std::size_t LinksRoom = 16 * 1024;
+// The lines of a subfolder's start, written whole at `at`, which has
+// SubfolderStartRoom; their end, or nullptr as for a link's line.
+char* SubfolderStartAsItIs(char* at, std::size_t depth, std::string_view name) {
+  at = Put(PutIndent(at, depth), "<LI><B>");
+  if ((at = PutHeldAsItIs(at, name)) == nullptr) return nullptr;
+  return Put(PutIndent(Put(at, "</B>\r\n"), depth), "<UL>\r\n");
+}
+
+std::size_t SubfolderStartRoom(std::size_t depth, std::string_view name) {
+  constexpr std::size_t SubfolderMarkupLength = 32 + 2 * 16;
+  return 2 * depth + SubfolderMarkupLength + EscapedMarkupRoom(name.size());
+}
+
+// How much room the lines gathered before they are appended take at least:
+// those of a usual folder, appended at once.
+constexpr std::size_t LeastLinesRoom = 16 * 1024;
 
 }  // namespace
 
 // Most links are held as they are, and a page holds many: such a link's
-// line is written whole into room kept for the lines of the links that come
-// one after another, which are appended together when something else comes.
+// line is written whole into room kept for the lines that come one after
+// another, which are appended together when something else comes.
 void PageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
   const std::size_t depth = OpenItemCount() + 1;
-  const std::size_t room = LinkLineRoom(depth, targetAttribute_, name, address);
-  if (links_.size() - linksFilled_ < room) MakeRoomForLinks(room);
-  if (const char* const end =
-          LinkLineAsItIs(links_.data() + linksFilled_, depth, showUrls_, targetAttribute_, name, address)) {
-    linksFilled_ = static_cast<std::size_t>(end - links_.data());
+  char* const at = RoomForLines(LinkLineRoom(depth, targetAttribute_, name, address));
+  if (const char* const end = LinkLineAsItIs(at, depth, showUrls_, targetAttribute_, name, address)) {
+    LinesWrittenUpTo(end);
   } else {
-    AppendLinks();
+    AppendLines();
     AddLinkByParts(name, address);
   }
 }
 
-void PageWriter::MakeRoomForLinks(std::size_t room) {
-  AppendLinks();
-  if (links_.size() < room) links_.resize(std::max(room, LinksRoom));
+// The depth of a subfolder's links is one more than the open subfolders.
+// It begins where the lines gathered end.
+void PageWriter::BeginSubfolder(std::string_view name, std::optional<UnixSeconds>) {
+  AppendLines();
+  const std::size_t depth = OpenItemCount() + 1;
+  OpenItem();
+  if (const char* const end =
+          SubfolderStartAsItIs(RoomForLines(SubfolderStartRoom(depth, name)), depth, name)) {
+    LinesWrittenUpTo(end);
+    return;
+  }
+  AppendIndent(depth);
+  body_ += "<LI><B>";
+  AppendPageName(body_, name);
+  body_ += "</B>\r\n";
+  AppendIndent(depth);
+  body_ += "<UL>\r\n";
+}
+
+void PageWriter::EndSubfolder(bool yieldedLinks) {
+  AppendLines();
+  if (!CloseItem(yieldedLinks)) return;
+  AppendIndent(OpenItemCount() + 1);
+  body_ += "</UL></LI>\r\n";
+}
+
+char* PageWriter::RoomForLines(std::size_t room) {
+  if (lines_.size() - linesFilled_ < room) {
+    AppendLines();
+    if (lines_.size() < room) lines_.resize(std::max(room, LeastLinesRoom));
+  }
+  return lines_.data() + linesFilled_;
+}
+
+void PageWriter::LinesWrittenUpTo(const char* end) {
+  linesFilled_ = static_cast<std::size_t>(end - lines_.data());
 }
 
 // The lines gathered go into the body in one piece.
-void PageWriter::AppendLinks() {
-  if (linksFilled_ == 0) return;
-  MakeRoomFor(linksFilled_);
-  body_.append(links_.data(), linksFilled_);
-  linksFilled_ = 0;
+void PageWriter::AppendLines() {
+  if (linesFilled_ == 0) return;
+  MakeRoomFor(linesFilled_);
+  body_.append(lines_.data(), linesFilled_);
+  linesFilled_ = 0;
 }
 
-std::size_t PageWriter::Mark() const { return BodySize() + linksFilled_; }
+std::size_t PageWriter::Mark() const { return BodySize() + linesFilled_; }
 
 void PageWriter::DropSince(std::size_t mark) {
-  AppendLinks();
+  AppendLines();
   BufferedWriter::DropSince(mark);
 }
 
-bool PageWriter::IsEmpty() const { return BufferedWriter::IsEmpty() && linksFilled_ == 0; }
+bool PageWriter::IsEmpty() const { return BufferedWriter::IsEmpty() && linesFilled_ == 0; }
 
 std::string PageWriter::Body() const {
   std::string body = JoinedBody();
-  body.append(links_.data(), linksFilled_);
+  body.append(lines_.data(), linesFilled_);
   return body;
 }
 
@@ -256,7 +280,7 @@ void PageWriter::AddLinkByParts(std::string_view name, std::string_view address)
 
 // All that can fail comes first.
 TextPieces PageWriter::Finish(std::string_view title, const Moment& moment) {
-  AppendLinks();
+  AppendLines();
   return TakeDocument(PageHead(title), PageFoot(moment));
 }
 

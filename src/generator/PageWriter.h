@@ -48,17 +48,20 @@ class PageWriter : public BufferedWriter {
 
  private:
   void AddLinkByParts(std::string_view name, std::string_view address);
-  void MakeRoomForLinks(std::size_t room);
-  void AppendLinks();
+  // Room for `room` more bytes of lines gathered, where they go.
+  char* RoomForLines(std::size_t room);
+  void LinesWrittenUpTo(const char* end);
+  void AppendLines();
   void AppendIndent(std::size_t depth);
 
   const bool showUrls_;
   const std::string targetAttribute_;
   std::size_t sectionStart_ = 0;
-  // The lines of the last links, one after another, that follow the body:
-  // `linksFilled_` bytes of room kept from one folder to the next.
-  std::string links_;
-  std::size_t linksFilled_ = 0;
+  // The last lines, of links and of subfolders' starts, one after another,
+  // that follow the body: `linesFilled_` bytes of room kept from one folder
+  // to the next.
+  std::string lines_;
+  std::size_t linesFilled_ = 0;
 };
 
 }  // namespace linkmere
