@@ -284,7 +284,10 @@ std::string_view WholeLines(std::string_view text, bool cut) {
 // `linkTypes`.
 std::string_view AddressOf(Files& files, std::string_view bytes, bool cut, const LinkTypeSet& linkTypes,
                            std::string& decoded) {
-  const std::optional<Utf16ByteOrder> wide = Utf16ByteOrderMark(bytes);
+  // Both marks of UTF-16 begin with a byte that UTF-8 never holds, which
+  // tells nearly every file apart at once.
+  const bool mayBeWide = !bytes.empty() && static_cast<unsigned char>(bytes[0]) >= 0xFE;
+  const std::optional<Utf16ByteOrder> wide = mayBeWide ? Utf16ByteOrderMark(bytes) : std::nullopt;
   const std::string_view address = wide ? WideAddressOf(files, bytes, *wide, cut, decoded)
                                         : AddressIn(files, WholeLines(bytes, cut), decoded);
   if (!address.empty() && !linkTypes.Includes(ClassifyAddress(address))) return {};
