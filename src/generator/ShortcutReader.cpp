@@ -178,7 +178,8 @@ namespace {
 
 // The address `contents` holds, as FindShortcutAddress finds it: viewed in
 // `contents`, or in `decoded` where the wide value was decoded.
-std::string_view AddressIn(Files& files, std::string_view contents, std::string& decoded) {
+[[gnu::always_inline]] inline std::string_view AddressIn(Files& files, std::string_view contents,
+                                                         std::string& decoded) {
   const UrlLines lines = FindUrlLines(contents);
   if (lines.foundWide && !lines.wide.empty() && lines.WideDiffers()) {
     if (const auto wide = files.DecodeUtf7(lines.wide)) {

@@ -258,7 +258,8 @@ void ListInto(int opened, const std::string& folder, FolderListing& listing) {
   ListingFrom(files, folders, listing);
 }
 
-void ReadStartInto(const FileForReading& file, std::size_t limit, FileStartInRoom& start);
+[[gnu::always_inline]] inline void ReadStartInto(const FileForReading& file, std::size_t limit,
+                                                 FileStartInRoom& start);
 void ReadOn(const FileForReading& file, std::size_t wanted, std::string& contents);
 
 // The start read into room of its own, which it then keeps as its bytes.
@@ -386,7 +387,8 @@ FileStart NativeFiles::ReadFileStart(const std::string& path, std::size_t limit)
 
 namespace {
 
-void ReadStartInto(const FileForReading& file, std::size_t limit, FileStartInRoom& start) {
+[[gnu::always_inline]] inline void ReadStartInto(const FileForReading& file, std::size_t limit,
+                                                 FileStartInRoom& start) {
   // One byte past the limit is read to tell whether the file goes on.
   const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
   // Shortcuts are small: most are read whole by one read into the room's
