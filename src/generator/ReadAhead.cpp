@@ -6,6 +6,7 @@
 
 #include "generator/ReaderCount.h"
 #include "generator/ShortcutReader.h"
+#include "shared/ByteSearch.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -60,14 +61,15 @@ struct ReadAhead::Task {
   // walk path is final, while it may still be reading its first files.
   bool handedOn = false;
   FolderListing listing = {};
-  // The files it read: their addresses one after the other in one buffer.
+  // The files it read: their addresses one after the other in room the task
+  // keeps when it is reused, each up to its read's end.
   struct FileRead {
     std::size_t addressEnd;
     std::optional<UnixSeconds> modified;
     std::optional<std::string> failure;
   };
   std::vector<FileRead> reads = {};
-  std::string addresses = {};
+  ByteRoom addresses = {};
   std::size_t taken = 0;  // reads the walk has taken
   std::exception_ptr failure = nullptr;
   // How long performing it took, and whether its thread had to wait for the
@@ -276,17 +278,20 @@ void ReadAhead::PerformReading(Task& task) {
   const std::size_t fileCount = task.fileEnds.size();
   task.reads.reserve(fileCount);
   std::size_t nameStart = 0;
+  std::size_t addressesFilled = 0;
   for (std::size_t file = 0; file < fileCount; ++file) {
     if (stopped_) break;
     const std::string_view name(task.fileNames.data() + nameStart, task.fileEnds[file] - nameStart);
     nameStart = task.fileEnds[file];
     Task::FileRead& read = task.reads.emplace_back();
-    const std::size_t addressStart = task.addresses.size();
     const bool wasRead = task.folder ? ReadShortcutIn(files_, *task.folder, name, linkTypes_, buffers)
                                      : ReadShortcutByPath(task, name, buffers);
     if (!wasRead) read.failure = buffers.failure;
-    task.addresses.append(buffers.address);
-    read.addressEnd = task.addresses.size();
+    const std::size_t addressStart = addressesFilled;
+    task.addresses.Reserve(addressStart + buffers.address.size(), addressStart);
+    byte_search::CopySmall(task.addresses.data() + addressStart, buffers.address.data(),
+                           buffers.address.size());
+    read.addressEnd = addressesFilled += buffers.address.size();
     if (file == 0 && fileCount > 1) RaiseIfFirstFileWaited(task);
     if (wantsDates_ && read.addressEnd > addressStart) {
       path.assign(task.path);
@@ -410,7 +415,6 @@ ReadAhead::Tasks::iterator ReadAhead::NewTask(Tasks::iterator before, Task::Kind
   task.handedOn = false;
   task.listing.Clear();
   task.reads.clear();
-  task.addresses.clear();
   task.taken = 0;
   task.failure = nullptr;
   return std::prev(before);
@@ -493,7 +497,7 @@ const ShortcutRead& ReadAhead::NextShortcut() {
     taken_.modified.reset();
     taken_.failure.reset();
   }
-  const std::string* addresses = &task->addresses;
+  const ByteRoom* addresses = &task->addresses;
   if (++task->taken == task->fileEnds.size()) {
     // The task goes back to the spares for the threads to reuse: its
     // addresses stay with the walk, and the task takes the room they had.

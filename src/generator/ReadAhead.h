@@ -17,6 +17,7 @@
 #include "generator/HeldFolders.h"
 #include "generator/ShortcutReader.h"
 #include "platform/Files.h"
+#include "shared/ByteRoom.h"
 #include "shared/PageOptions.h"
 
 namespace linkmere {
@@ -147,9 +148,9 @@ class ReadAhead {
   std::size_t threadsBusy_ = 0;
   std::size_t fastReadsInARow_ = 0;  // readings that found their files in memory, since one did not
   std::vector<std::thread> threads_;
-  Task* reading_ = nullptr;       // the reading the walk takes its next shortcut from, done
-  ShortcutRead taken_;            // the walk's last shortcut, in room it keeps
-  std::string droppedAddresses_;  // those of the last reading the walk dropped, its last one viewed there
+  Task* reading_ = nullptr;    // the reading the walk takes its next shortcut from, done
+  ShortcutRead taken_;         // the walk's last shortcut, in room it keeps
+  ByteRoom droppedAddresses_;  // those of the last reading the walk dropped, its last one viewed there
 };
 
 }  // namespace linkmere
