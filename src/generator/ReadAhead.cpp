@@ -468,24 +468,16 @@ ReadAhead::Tasks::iterator ReadAhead::WalksNext(Lock& lock, const std::vector<Fo
 // touches a done task, nor adds one before the walk's next. Its files are
 // then taken without the lock, which is taken again only to drop it.
 const ShortcutRead& ReadAhead::NextShortcut() {
-  if (reading_ == nullptr) {
-    Lock lock(mutex_);
-    reading_ = &*WalksNext(lock, nullptr);
-  }
-  Task* const task = reading_;
-  if (task->failure) {
-    const std::exception_ptr failure = task->failure;
-    const Lock lock(mutex_);
-    reading_ = nullptr;
-    DropFront();
-    std::rethrow_exception(failure);
-  }
+  Task& task = reading_ != nullptr ? *reading_ : WalksNextReading();
+  const std::size_t file = task.taken++;
+  // Its failure comes with its first file.
+  if (file == 0 && task.failure) DropFailedReading(task);
   // A file not read (Cancel was seen) has no link.
   std::size_t addressStart = 0;
   std::size_t addressEnd = 0;
-  if (task->taken < task->reads.size()) {
-    Task::FileRead& read = task->reads[task->taken];
-    addressStart = task->taken == 0 ? 0 : task->reads[task->taken - 1].addressEnd;
+  if (file < task.reads.size()) {
+    Task::FileRead& read = task.reads[file];
+    addressStart = file == 0 ? 0 : task.reads[file - 1].addressEnd;
     addressEnd = read.addressEnd;
     taken_.modified = read.modified;
     if (read.failure) {
@@ -497,18 +489,33 @@ const ShortcutRead& ReadAhead::NextShortcut() {
     taken_.modified.reset();
     taken_.failure.reset();
   }
-  const ByteRoom* addresses = &task->addresses;
-  if (++task->taken == task->fileEnds.size()) {
-    // The task goes back to the spares for the threads to reuse: its
-    // addresses stay with the walk, and the task takes the room they had.
-    std::swap(droppedAddresses_, task->addresses);
-    addresses = &droppedAddresses_;
-    const Lock lock(mutex_);
-    reading_ = nullptr;
-    DropFront();
-  }
-  taken_.address = std::string_view(addresses->data() + addressStart, addressEnd - addressStart);
+  taken_.address = std::string_view(task.addresses.data() + addressStart, addressEnd - addressStart);
+  if (task.taken == task.fileEnds.size()) DropReading(task);
   return taken_;
+}
+
+ReadAhead::Task& ReadAhead::WalksNextReading() {
+  Lock lock(mutex_);
+  reading_ = &*WalksNext(lock, nullptr);
+  return *reading_;
+}
+
+[[noreturn]] void ReadAhead::DropFailedReading(Task& task) {
+  const std::exception_ptr failure = task.failure;
+  const Lock lock(mutex_);
+  reading_ = nullptr;
+  DropFront();
+  std::rethrow_exception(failure);
+}
+
+// The task goes back to the spares for the threads to reuse: its addresses
+// stay with the walk, where its last one is viewed, and the task takes the
+// room they had.
+void ReadAhead::DropReading(Task& task) {
+  std::swap(droppedAddresses_, task.addresses);
+  const Lock lock(mutex_);
+  reading_ = nullptr;
+  DropFront();
 }
 
 std::optional<FolderIdentity> ReadAhead::NextSubfolderIdentity() {

@@ -119,6 +119,9 @@ class ReadAhead {
   Tasks::iterator NewTask(Tasks::iterator before, TaskKind kind, std::string_view folder,
                           std::string_view name, std::size_t level);
   void Retire(Tasks::iterator task);
+  Task& WalksNextReading();
+  [[noreturn]] void DropFailedReading(Task& task);
+  void DropReading(Task& task);
   void DropFront();
 
   Files& files_;
