@@ -297,17 +297,9 @@ std::string_view AddressOf(Files& files, std::string_view bytes, bool cut, const
 
 }  // namespace
 
-bool ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
-                    const LinkTypeSet& linkTypes, ShortcutBuffers& buffers) {
-  try {
-    files.ReadFileStartInto(folder, name, ShortcutReadLimit, buffers.start);
-    buffers.address = AddressOf(files, buffers.start.bytes, buffers.start.cut, linkTypes, buffers.decoded);
-  } catch (const std::exception& failure) {
-    buffers.address = {};
-    buffers.failure = ErrorDescription(failure);
-    return false;
-  }
-  return true;
+std::string_view ShortcutAddressIn(Files& files, const FileStartInRoom& start, const LinkTypeSet& linkTypes,
+                                   std::string& decoded) {
+  return AddressOf(files, start.bytes, start.cut, linkTypes, decoded);
 }
 
 ShortcutReading ReadShortcutFile(Files& files, const std::string& path, const LinkTypeSet& linkTypes) {

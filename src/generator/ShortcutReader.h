@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Files.h"
+#include "shared/ErrorDescription.h"
 #include "shared/PageOptions.h"
 
 namespace linkmere {
@@ -28,11 +30,28 @@ struct ShortcutBuffers {
   std::string failure;       // why the last file that could not be read could not
 };
 
+// The address in a shortcut file's start, as ReadShortcutFile finds it:
+// viewed in the start's bytes or in `decoded`; none unless it is of a type
+// in `linkTypes`.
+std::string_view ShortcutAddressIn(Files& files, const FileStartInRoom& start, const LinkTypeSet& linkTypes,
+                                   std::string& decoded);
+
 // The shortcut `name` in `folder` as ReadShortcutFile reads it, its address
 // viewed in `buffers.address`; false when the file could not be read, with
-// the reason in `buffers.failure`.
-bool ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
-                    const LinkTypeSet& linkTypes, ShortcutBuffers& buffers);
+// the reason in `buffers.failure`. Inline, as a thread reading a folder's
+// files calls it for each of them.
+inline bool ReadShortcutIn(Files& files, const OpenedFolder& folder, std::string_view name,
+                           const LinkTypeSet& linkTypes, ShortcutBuffers& buffers) {
+  try {
+    files.ReadFileStartInto(folder, name, ShortcutReadLimit, buffers.start);
+    buffers.address = ShortcutAddressIn(files, buffers.start, linkTypes, buffers.decoded);
+  } catch (const std::exception& failure) {
+    buffers.address = {};
+    buffers.failure = ErrorDescription(failure);
+    return false;
+  }
+  return true;
+}
 
 // The shortcut at `path` as ReadShortcut reads it, telling a file that could
 // not be read from one with no link of an included type.
