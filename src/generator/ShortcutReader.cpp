@@ -151,7 +151,7 @@ UrlLines FindUrlLinesFrom(Lines lines, UrlLines found, bool foundPlain) {
   return found;
 }
 
-UrlLines FindUrlLines(std::string_view text) {
+[[gnu::always_inline]] inline UrlLines FindUrlLines(std::string_view text) {
   if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
   const std::size_t usualStart = UsualStartIn(text);
   if (usualStart == std::string_view::npos) return FindUrlLinesFrom(Lines(text), {}, false);
