@@ -472,27 +472,24 @@ const ShortcutRead& ReadAhead::NextShortcut() {
   const std::size_t file = task.taken++;
   // Its failure comes with its first file.
   if (file == 0 && task.failure) DropFailedReading(task);
-  // A file not read (Cancel was seen) has no link.
-  std::size_t addressStart = 0;
-  std::size_t addressEnd = 0;
   if (file < task.reads.size()) {
     Task::FileRead& read = task.reads[file];
-    addressStart = file == 0 ? 0 : task.reads[file - 1].addressEnd;
-    addressEnd = read.addressEnd;
+    const std::size_t addressStart = file == 0 ? 0 : task.reads[file - 1].addressEnd;
+    taken_.address = std::string_view(task.addresses.data() + addressStart, read.addressEnd - addressStart);
     taken_.modified = read.modified;
-    if (read.failure) {
-      taken_.failure = std::move(read.failure);
-    } else {
-      taken_.failure.reset();
-    }
+    // Most files, and the one before, have none.
+    if (read.failure || taken_.failure) TakeFailure(read.failure);
   } else {
-    taken_.modified.reset();
-    taken_.failure.reset();
+    TakeNotRead();
   }
-  taken_.address = std::string_view(task.addresses.data() + addressStart, addressEnd - addressStart);
-  if (task.taken == task.fileEnds.size()) DropReading(task);
+  if (task.taken == task.fileEnds.size()) return DropReading(task);
   return taken_;
 }
+
+void ReadAhead::TakeFailure(std::optional<std::string>& failure) { taken_.failure = std::move(failure); }
+
+// A file not read (Cancel was seen) has no link.
+void ReadAhead::TakeNotRead() { taken_ = ShortcutRead(); }
 
 ReadAhead::Task& ReadAhead::WalksNextReading() {
   Lock lock(mutex_);
@@ -511,11 +508,12 @@ ReadAhead::Task& ReadAhead::WalksNextReading() {
 // The task goes back to the spares for the threads to reuse: its addresses
 // stay with the walk, where its last one is viewed, and the task takes the
 // room they had.
-void ReadAhead::DropReading(Task& task) {
+const ShortcutRead& ReadAhead::DropReading(Task& task) {
   std::swap(droppedAddresses_, task.addresses);
   const Lock lock(mutex_);
   reading_ = nullptr;
   DropFront();
+  return taken_;
 }
 
 std::optional<FolderIdentity> ReadAhead::NextSubfolderIdentity() {

@@ -121,7 +121,9 @@ class ReadAhead {
   void Retire(Tasks::iterator task);
   Task& WalksNextReading();
   [[noreturn]] void DropFailedReading(Task& task);
-  void DropReading(Task& task);
+  const ShortcutRead& DropReading(Task& task);
+  [[gnu::noinline]] void TakeFailure(std::optional<std::string>& failure);
+  [[gnu::noinline]] void TakeNotRead();
   void DropFront();
 
   Files& files_;
