@@ -133,13 +133,15 @@ TEST(Text, EscapesEachByteValueAsItIs) {
                                     : byte == '"' ? "&quot;"
                                                   : "";
     const std::string escaped = entity.empty() ? std::string(1, byte) : std::string(entity);
-    for (const std::string& around : {std::string("ab"), std::string(20, 'x')}) {
+    for (const std::size_t aroundLength : {2u, 20u}) {
+      const std::string around(aroundLength, 'x');
       const std::string text = around + byte + around;
       const std::string expected = around + escaped + around;
       EXPECT_EQ(EscapeMarkup(text), expected) << value;
       EXPECT_EQ(Written(WriteEscapedMarkup, text), expected) << value;
-      EXPECT_EQ(Written(WriteEscapedUtf8, text), value < 128 ? std::optional(expected) : std::nullopt)
-          << value;
+      for (const auto refusing : {WriteEscapedAscii, WriteEscapedUtf8}) {
+        EXPECT_EQ(Written(refusing, text), value < 128 ? std::optional(expected) : std::nullopt) << value;
+      }
     }
   }
 }
