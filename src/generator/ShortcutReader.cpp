@@ -49,14 +49,15 @@ class Lines {
   void GoTo(std::size_t position) { start_ = position; }
 
   // Goes on with the line that holds the next `c`; the lines before it are skipped.
-  void SkipToLineWith(char c) {
-    const std::size_t found = std::min(text_.find(c, start_), text_.size());
-    if (found == text_.size()) {
-      start_ = found;
-      return;
-    }
-    std::size_t lineStart = found;
-    while (lineStart > start_ && text_[lineStart - 1] != '\r' && text_[lineStart - 1] != '\n') --lineStart;
+  void SkipToLineWith(char c) { SkipToLineHolding(std::min(text_.find(c, start_), text_.size())); }
+
+  // Goes on with the line that holds the byte at `position`, which lies
+  // ahead (at the text's end: there); the lines before it are skipped.
+  void SkipToLineHolding(std::size_t position) {
+    std::size_t lineStart = position;
+    while (lineStart > start_ && lineStart < text_.size() && text_[lineStart - 1] != '\r' &&
+           text_[lineStart - 1] != '\n')
+      --lineStart;
     start_ = lineStart;
   }
 
@@ -165,10 +166,11 @@ UrlLines FindUrlLinesFrom(Lines lines, UrlLines found, bool foundPlain) {
   const std::size_t end = endedByNul ? FindFirstOf<'\r', '\n'>(text, valueEnd) : valueEnd;
   // With the first address known, only a section header can matter, and
   // most shortcuts have none further on: their lines are not looked at.
-  if (text.find('[', end) == std::string_view::npos) return found;
+  const std::size_t header = text.find('[', end);
+  if (header == std::string_view::npos) return found;
   Lines lines(text);
   lines.GoTo(end);
-  lines.SkipToLineWith('[');
+  lines.SkipToLineHolding(header);
   return FindUrlLinesFrom(lines, found, true);
 }
 
