@@ -17,6 +17,7 @@ class HeadlessHost : public RunHost {
   bool IsCancelRequested() override { return false; }
   void ClearCancelRequest() override {}
   void SetCancelEnabled(bool) override {}
+  void OpenPage(const std::string&) override {}
 };
 
 // Every link type, the root and all subfolders, every top-level folder ticked.

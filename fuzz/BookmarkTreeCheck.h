@@ -42,6 +42,7 @@ class QuietHost : public RunHost {
   bool IsCancelRequested() override { return false; }
   void ClearCancelRequest() override {}
   void SetCancelEnabled(bool) override {}
+  void OpenPage(const std::string&) override {}
 };
 
 // Every "<" of the page's body opens one of the writer's own tags.

@@ -5,7 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/Documents.h"
 #include "generator/BookmarkWalk.h"
 #include "generator/FavouritesWalk.h"
 #include "platform/PlatformError.h"
@@ -21,9 +20,13 @@ constexpr const char* NothingFound = "No favourites were found matching the spec
 constexpr const char* CreatedAskToView =
     "The favourites page was created successfully.\r\nDo you want to view it now?";
 
-// Makes the run's walk, reporting to the run's writer.
-using WalkMaker = std::function<std::unique_ptr<SectionWalk>(FavouritesWriter& writer)>;
+// Makes the run's walk over the run's own choices, reporting to the run's writer.
+using WalkMaker =
+    std::function<std::unique_ptr<SectionWalk>(FavouritesWriter& writer, const PageOptions& options)>;
 
+// One run, made and carried out within RunCreate. It keeps its own copies of
+// the choices and of the platform's bundle, whatever the caller passed them
+// in, so that nothing it or its walk holds can go before it does.
 class CreateRun {
  public:
   CreateRun(const Platform& platform, RunHost& host, const WalkMaker& makeWalk, const PageOptions& options,
@@ -33,9 +36,11 @@ class CreateRun {
         options_(options),
         format_(format),
         report_(report),
-        documentWriter_(MakeWriter(format, options, platform.files)),
+        documentWriter_(MakeWriter(format, options_, platform_.files)),
         writer_(*documentWriter_),
-        walk_(makeWalk(writer_)) {}
+        walk_(makeWalk(writer_, options_)) {}
+  CreateRun(const CreateRun&) = delete;
+  CreateRun& operator=(const CreateRun&) = delete;
 
   CreateOutcome Run();
 
@@ -56,9 +61,9 @@ class CreateRun {
   void Abandon();
   bool Restore();
 
-  const Platform& platform_;
+  const Platform platform_;
   RunHost& host_;
-  const PageOptions& options_;
+  const PageOptions options_;
   OutputFormat format_;
   RunReport* const report_;
   std::unique_ptr<FavouritesWriter> documentWriter_;
@@ -178,7 +183,7 @@ bool CreateRun::OfferToView() {
       })) {
     return false;
   }
-  return answer != MessageAnswer::Yes || Attempt([&] { OpenDocument(platform_, options_.fileName); });
+  return answer != MessageAnswer::Yes || Attempt([&] { host_.OpenPage(options_.fileName); });
 }
 
 // Runs one unit of the run until it succeeds or the user gives up on it.
@@ -236,8 +241,8 @@ bool CreateRun::Restore() {
 
 CreateOutcome RunCreate(const Platform& platform, RunHost& host, const std::string& favouritesRoot,
                         const PageOptions& options, OutputFormat format, RunReport* report) {
-  const WalkMaker makeWalk = [&](FavouritesWriter& writer) {
-    auto walk = std::make_unique<FavouritesWalk>(platform.files, host, options, favouritesRoot, writer);
+  const WalkMaker makeWalk = [&](FavouritesWriter& writer, const PageOptions& runOptions) {
+    auto walk = std::make_unique<FavouritesWalk>(platform.files, host, runOptions, favouritesRoot, writer);
     if (report != nullptr && report->leaveOut) walk->KeepGoing(report->leaveOut);
     return walk;
   };
@@ -246,8 +251,8 @@ CreateOutcome RunCreate(const Platform& platform, RunHost& host, const std::stri
 
 CreateOutcome RunCreate(const Platform& platform, RunHost& host, const BookmarkTree& bookmarks,
                         const PageOptions& options, OutputFormat format, RunReport* report) {
-  const WalkMaker makeWalk = [&](FavouritesWriter& writer) {
-    return std::make_unique<BookmarkWalk>(bookmarks, host, options, writer);
+  const WalkMaker makeWalk = [&](FavouritesWriter& writer, const PageOptions& runOptions) {
+    return std::make_unique<BookmarkWalk>(bookmarks, host, runOptions, writer);
   };
   return CreateRun(platform, host, makeWalk, options, format, report).Run();
 }

@@ -2,10 +2,14 @@
 
 namespace linkmere {
 
-void OpenDocument(const Platform& platform, const std::string& target) {
-  Dialogs& dialogs = platform.dialogs;
-  platform.shell.OpenWithDefaultProgram(target, [&dialogs] {
-    dialogs.MessageBox(BrowserFailureMessage, MessageIcon::Exclamation, MessageButtons::Ok);
+DocumentOpener::DocumentOpener(Shell& shell, Dialogs& dialogs)
+    : shell_(shell), dialogs_(std::make_shared<Dialogs* const>(&dialogs)) {}
+
+void DocumentOpener::Open(const std::string& target) {
+  shell_.OpenWithDefaultProgram(target, [owner = std::weak_ptr<Dialogs* const>(dialogs_)] {
+    if (const auto dialogs = owner.lock()) {
+      (*dialogs)->MessageBox(BrowserFailureMessage, MessageIcon::Exclamation, MessageButtons::Ok);
+    }
   });
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/CreateCommand.h"
 #include "app/CreateRun.h"
-#include "app/Documents.h"
 #include "app/StartUp.h"
 #include "settings/Choices.h"
 #include "shared/AppIdentity.h"
@@ -46,7 +45,8 @@ class CreateCommandDialogs : public Dialogs {
 WindowModel::WindowModel(const Platform& platform, WindowView& view, SteadyClock now)
     : platform_(platform),
       view_(view),
-      progress_([&view](const std::string& text) { view.DrawProgress(text); }, std::move(now)) {}
+      progress_([&view](const std::string& text) { view.DrawProgress(text); }, std::move(now)),
+      documents_(platform.shell, platform.dialogs) {}
 
 void WindowModel::StartUp() {
   view_.ShowAppTitle(AppTitleWithVersion());
@@ -151,7 +151,7 @@ bool WindowModel::EscapePressed() {
   return true;
 }
 
-void WindowModel::HomePageClicked() { OpenDocument(platform_, HomePageUrl); }
+void WindowModel::HomePageClicked() { documents_.Open(HomePageUrl); }
 
 bool WindowModel::CloseRequested() {
   if (runOnStack_) {

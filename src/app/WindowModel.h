@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Documents.h"
 #include "app/ProgressPacing.h"
 #include "app/WindowView.h"
 #include "platform/Platform.h"
@@ -66,6 +67,7 @@ class WindowModel : public RunHost {
   bool IsCancelRequested() override { return cancelRequested_; }
   void ClearCancelRequest() override { cancelRequested_ = false; }
   void SetCancelEnabled(bool enabled) override;
+  void OpenPage(const std::string& path) override { documents_.Open(path); }
 
  private:
   void PutChoices(const PageOptions& choices);
@@ -75,6 +77,9 @@ class WindowModel : public RunHost {
   const Platform& platform_;
   WindowView& view_;
   ProgressPacing progress_;
+  // With the window's own dialogs, which outlive it: a browser's failure may
+  // be known after the Create command and its dialogs are gone.
+  DocumentOpener documents_;
   WindowControls controls_;
   std::string favouritesRoot_;
   std::size_t folderCount_ = 0;

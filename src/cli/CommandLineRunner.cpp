@@ -13,6 +13,7 @@
 #include "app/BrowserSources.h"
 #include "app/CreateCommand.h"
 #include "app/CreateRun.h"
+#include "app/Documents.h"
 #include "app/StartUp.h"
 #include "cli/CommandLineTexts.h"
 #include "cli/ProgressLine.h"
@@ -197,13 +198,14 @@ class NoEvents : public EventPump {
   [[noreturn]] void EndProgram() override { std::exit(ExitFailed); }
 };
 
-// The host of a run: progress on the progress line, and a signal as Cancel.
-// There is nothing to enable or pump. A signal is never cleared: one that
-// came before the run stops it at its first test.
+// The host of a run: progress on the progress line, a signal as Cancel, and
+// the page opened with the request's own messages. There is nothing to
+// enable or pump. A signal is never cleared: one that came before the run
+// stops it at its first test.
 class SignalHost : public RunHost {
  public:
-  SignalHost(ProgressLine& progress, const Interruption& interruption)
-      : progress_(progress), interruption_(interruption) {}
+  SignalHost(ProgressLine& progress, const Interruption& interruption, const Platform& platform)
+      : progress_(progress), interruption_(interruption), documents_(platform.shell, platform.dialogs) {}
 
   void SetEditing(bool) override {}
   void ShowCurrentFolder(const std::string& text) override { progress_.ShowFolder(text); }
@@ -211,10 +213,12 @@ class SignalHost : public RunHost {
   bool IsCancelRequested() override { return interruption_.Signal() != 0; }
   void ClearCancelRequest() override {}
   void SetCancelEnabled(bool) override {}
+  void OpenPage(const std::string& path) override { documents_.Open(path); }
 
  private:
   ProgressLine& progress_;
   const Interruption& interruption_;
+  DocumentOpener documents_;
 };
 
 // The platform of one request: the system's services, with the request's
@@ -421,7 +425,7 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
     }
   }
 
-  SignalHost host(platform.progress, interruption);
+  SignalHost host(platform.progress, interruption, services);
   RunReport report;
   bool leftOut = false;
   if (request.keepGoing) {

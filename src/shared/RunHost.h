@@ -18,6 +18,9 @@ class RunHost {
   virtual bool IsCancelRequested() = 0;
   virtual void ClearCancelRequest() = 0;
   virtual void SetCancelEnabled(bool enabled) = 0;
+  // Opens the written page for viewing. A failure to open it is the host's
+  // to tell, possibly after the run has ended.
+  virtual void OpenPage(const std::string& path) = 0;
 };
 
 }  // namespace linkmere

@@ -147,7 +147,7 @@ TEST_F(CreateRunTest, ABookmarkFileOfTheTreeGivesTheSamePage) {
 TEST_F(CreateRunTest, YesOpensThePage) {
   platform.dialogs.Answer(MessageAnswer::Yes);
   Run();
-  EXPECT_EQ(platform.opened, std::vector<std::string>{options.fileName});
+  EXPECT_EQ(host.calls.end()[-2], "OpenPage(" + options.fileName + ")");
   EXPECT_EQ(host.calls.back(), "SetEditing(true)");
 }
 

@@ -31,6 +31,7 @@ class RecordingHost : public RunHost {
     cancelRequested = false;
   }
   void SetCancelEnabled(bool enabled) override { Record("SetCancelEnabled", enabled); }
+  void OpenPage(const std::string& path) override { calls.push_back("OpenPage(" + path + ")"); }
 
   // The progress texts shown, in order.
   std::vector<std::string> ProgressTexts() const;

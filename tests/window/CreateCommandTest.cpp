@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 
+#include "app/Documents.h"
 #include "platform/qt/QtText.h"
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
@@ -114,6 +115,31 @@ TEST_F(CreateCommandTest, AFirstStartWritesTheDefaultPageAndYesOpensItInTheBrows
   EXPECT_EQ(shown[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(WaitForOpenedTarget(noted), page);
   EXPECT_TRUE(Get<QWidget>("cmdCreate").isVisible());
+}
+
+// The opener fails only after the Create command has returned, from the
+// event loop: the window tells it, stays, and still keeps the choices.
+TEST_F(CreateCommandTest, YesWithABrowserThatCannotStartSaysSoAndTheWindowGoesOn) {
+  const StandInOpener opener(temp, "exit 3");
+  platform.useRealOpener = true;
+  Start();
+  SetText("txtTitle", "Kept title");
+  platform.dialogs.Answer(MessageAnswer::Yes);
+  platform.dialogs.Answer(MessageAnswer::Ok);
+  Click("cmdCreate");
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return platform.dialogs.Messages().size() == 2; }, 10000))
+      << ::testing::PrintToString(platform.dialogs.MessageTexts());
+  const auto& failure = platform.dialogs.Messages()[1];
+  EXPECT_EQ(failure.text, BrowserFailureMessage);
+  EXPECT_EQ(failure.icon, MessageIcon::Exclamation);
+  EXPECT_EQ(failure.buttons, MessageButtons::Ok);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(Get<QWidget>("cmdCreate").isVisible());
+
+  Click("cmdExit");
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(platform.store.StoreGet("Defaults", "Title", ""), "Kept title");
 }
 
 // One press of Create with the inputs of a row. In the texts, {P} stands for

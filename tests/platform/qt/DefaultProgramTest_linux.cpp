@@ -137,7 +137,8 @@ TEST_F(DefaultProgram, OpenDocumentSaysSoWhenTheBrowserCannotBeLoaded) {
     box->button(QMessageBox::Ok)->click();
   });
   DesktopPlatform desktop;
-  OpenDocument(desktop, "https://linkmere.example/");
+  DocumentOpener opener(desktop.shell, desktop.dialogs);
+  opener.Open("https://linkmere.example/");
   ASSERT_TRUE(WaitUntil([&] { return !shownText.isEmpty(); }));
   EXPECT_EQ(shownText, "Sorry, the web browser could not be loaded.");
   EXPECT_EQ(shownIcon, QMessageBox::Warning);
