@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "shared/ForeignText.h"
+
 namespace linkmere {
 
 std::optional<std::size_t> BookmarkTree::OpenFolder(std::string name, std::optional<UnixSeconds> added) {
@@ -12,6 +14,7 @@ std::optional<std::size_t> BookmarkTree::OpenFolder(std::string name, std::optio
     ++tooDeep_;
     return std::nullopt;
   }
+  name = NameWithoutNul(std::move(name));
   Count(name, {});
   const std::size_t index = nodes_.size();
   nodes_.push_back({true, std::move(name), {}, added, 0});
@@ -31,13 +34,15 @@ void BookmarkTree::CloseFolder() {
 
 // A link without a name shows its address, as browsers show it.
 void BookmarkTree::AddLink(std::string name, std::string address, std::optional<UnixSeconds> added) {
-  if (name.empty()) name = address;
+  address.resize(AddressUpToNul(address).size());
+  name = name.empty() ? address : NameWithoutNul(std::move(name));
   Count(name, address);
   const std::size_t index = nodes_.size();
   nodes_.push_back({false, std::move(name), std::move(address), added, index + 1});
 }
 
 void BookmarkTree::NameFolder(std::size_t index, std::string name, std::optional<UnixSeconds> added) {
+  name = NameWithoutNul(std::move(name));
   Count(name, {});
   nodes_[index].name = std::move(name);
   nodes_[index].added = added;

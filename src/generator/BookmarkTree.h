@@ -39,9 +39,11 @@ inline constexpr std::size_t BookmarkDepthLimit = 256;
 // included; a source that needs more is refused, not read until memory runs out.
 inline constexpr std::size_t BookmarkMemoryLimit = std::size_t{768} * 1024 * 1024;
 
-// A browser's bookmarks in the browser's own order, flat: each folder is
-// followed by what it holds, so that walking and dropping a tree of any
-// depth needs no recursion. The top level holds the links that are in no
+// A browser's bookmarks in the browser's own order, flat: names and
+// addresses as the browser keeps them, but for a NUL, which becomes U+FFFD in
+// a name and ends an address, as in every source (shared/ForeignText.h).
+// Each folder is followed by what it holds, so that walking and dropping a
+// tree of any depth needs no recursion. The top level holds the links that are in no
 // folder and the browser's own folders (the bookmarks bar, the menu, ...).
 class BookmarkTree {
  public:

@@ -36,11 +36,11 @@ void CsvWriter::AddLink(std::string_view name, std::string_view address,
     if (!folder.empty()) folder += '/';
     folder += part;
   }
-  AppendCsvCell(body_, Utf8(folder));
+  AppendCsvCell(body_, Name(folder));
   body_ += ',';
-  AppendCsvCell(body_, Utf8(name));
+  AppendCsvCell(body_, Name(name));
   body_ += ',';
-  AppendCsvCell(body_, Utf8(address));
+  AppendCsvCell(body_, Address(address));
   body_ += ',';
   if (modified) body_ += FormatUtcTimestamp(*modified);
   body_ += "\r\n";

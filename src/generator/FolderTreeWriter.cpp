@@ -1,6 +1,6 @@
 #include "generator/FolderTreeWriter.h"
 
-#include "shared/Utf8.h"
+#include "shared/ForeignText.h"
 
 namespace linkmere {
 
@@ -33,8 +33,12 @@ void FolderTreeWriter::DropSince(std::size_t mark) {
   folderPath_.clear();
 }
 
-std::string FolderTreeWriter::Utf8(std::string_view systemText) const {
-  return WellFormedUtf8(text_.SystemTextAsUtf8(systemText));
+std::string FolderTreeWriter::Name(std::string_view systemText) const {
+  return NameText(text_.SystemTextAsUtf8(systemText));
+}
+
+std::string FolderTreeWriter::Address(std::string_view systemText) const {
+  return AddressText(text_.SystemTextAsUtf8(systemText));
 }
 
 void FolderTreeWriter::PushFolder(std::string_view name, std::optional<UnixSeconds> modified) {

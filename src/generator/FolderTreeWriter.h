@@ -26,8 +26,10 @@ class FolderTreeWriter : public BufferedWriter {
   // `text` turns the system's text into UTF-8.
   explicit FolderTreeWriter(Files& text) : text_(text) {}
 
-  // The system's text as well-formed UTF-8.
-  std::string Utf8(std::string_view systemText) const;
+  // The system's text of a name (or the title), and of an address, as
+  // well-formed UTF-8 by the rule every format keeps (shared/ForeignText.h).
+  std::string Name(std::string_view systemText) const;
+  std::string Address(std::string_view systemText) const;
   // The system's text as UTF-8, ill-formed where the system's text is no text.
   std::string SystemTextAsUtf8(std::string_view systemText) const {
     return text_.SystemTextAsUtf8(systemText);

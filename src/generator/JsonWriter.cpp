@@ -39,7 +39,7 @@ void JsonWriter::BeginItem(std::size_t depth, std::string_view type, std::string
   body_ += "{\"type\": \"";
   body_ += type;
   body_ += "\", \"name\": ";
-  AppendJsonString(body_, Utf8(name));
+  AppendJsonString(body_, Name(name));
 }
 
 void JsonWriter::AppendAdded(std::optional<UnixSeconds> modified) {
@@ -65,7 +65,7 @@ void JsonWriter::AddLink(std::string_view name, std::string_view address,
                          std::optional<UnixSeconds> modified) {
   BeginItem(Depth(), "link", name);
   body_ += ", \"address\": ";
-  AppendJsonString(body_, Utf8(address));
+  AppendJsonString(body_, Address(address));
   AppendAdded(modified);
   body_ += '}';
 }
@@ -73,7 +73,7 @@ void JsonWriter::AddLink(std::string_view name, std::string_view address,
 // All that can fail comes first.
 TextPieces JsonWriter::Finish(std::string_view title, const Moment&) {
   std::string head = "{\n  \"title\": ";
-  AppendJsonString(head, Utf8(title));
+  AppendJsonString(head, Name(title));
   head += ",\n  \"items\": [";
   return TakeDocument(head, "\n  ]\n}\n");
 }

@@ -79,7 +79,7 @@ void MarkdownWriter::OpenFolder(std::string_view name, std::optional<UnixSeconds
   } else {
     AppendItemStart();
   }
-  AppendMarkdownText(body_, Utf8(name));
+  AppendMarkdownText(body_, Name(name));
   body_ += Depth() == 0 ? "\n\n" : "\n";
 }
 
@@ -87,8 +87,8 @@ void MarkdownWriter::CloseFolder() {}
 
 void MarkdownWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
   AppendItemStart();
-  const std::string utf8Name = Utf8(name);
-  const std::string utf8Address = Utf8(address);
+  const std::string utf8Name = Name(name);
+  const std::string utf8Address = Address(address);
   if (IsScriptAddress(address)) {
     AppendMarkdownText(body_, utf8Name);
     body_ += " - ";
@@ -110,7 +110,7 @@ void MarkdownWriter::AddLink(std::string_view name, std::string_view address, st
 // All that can fail comes first.
 TextPieces MarkdownWriter::Finish(std::string_view title, const Moment&) {
   std::string head = "# ";
-  AppendMarkdownText(head, Utf8(title));
+  AppendMarkdownText(head, Name(title));
   head += '\n';
   return TakeDocument(head, {});
 }

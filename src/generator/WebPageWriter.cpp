@@ -81,7 +81,7 @@ WebPageWriter::WebPageWriter(Files& text, const PageOptions& options)
 void WebPageWriter::OpenFolder(std::string_view name, std::optional<UnixSeconds>) {
   CloseList();
   body_ += "<details open><summary>";
-  AppendText(name);
+  AppendText(Name(name));
   body_ += "</summary>\n";
 }
 
@@ -103,36 +103,38 @@ void WebPageWriter::CloseList() {
 void WebPageWriter::AddLink(std::string_view name, std::string_view address, std::optional<UnixSeconds>) {
   if (!ListIsOpen()) body_ += "<ul>\n";
   body_ += "<li>";
+  const std::string utf8Name = Name(name);
+  const std::string utf8Address = Address(address);
   if (IsScriptAddress(address)) {
-    AppendText(name);
+    AppendText(utf8Name);
     body_ += " <code>";
-    AppendText(address);
+    AppendText(utf8Address);
     body_ += "</code>";
   } else if (showUrls_) {
-    AppendText(name);
+    AppendText(utf8Name);
     body_ += " - ";
-    AppendLink(address, address);
+    AppendLink(utf8Address, utf8Address);
   } else {
-    AppendLink(address, name);
+    AppendLink(utf8Address, utf8Name);
   }
   body_ += LinkEnd;
 }
 
-void WebPageWriter::AppendLink(std::string_view address, std::string_view text) {
+void WebPageWriter::AppendLink(std::string_view utf8Address, std::string_view utf8Text) {
   body_ += "<a href=\"";
-  AppendText(address);
+  AppendText(utf8Address);
   body_ += '"';
   body_ += linkAttributes_;
   body_ += '>';
-  AppendText(text);
+  AppendText(utf8Text);
   body_ += "</a>";
 }
 
-void WebPageWriter::AppendText(std::string_view systemText) { AppendEscapedMarkup(body_, Utf8(systemText)); }
+void WebPageWriter::AppendText(std::string_view utf8) { AppendEscapedMarkup(body_, utf8); }
 
 // All that can fail comes first.
 TextPieces WebPageWriter::Finish(std::string_view title, const Moment& moment) {
-  const std::string utf8Title = Utf8(title);
+  const std::string utf8Title = Name(title);
   std::string head = PageHead(utf8Title);
   head += showUrls_ ? "<main class=\"addresses\">\n" : "<main>\n";
   std::string foot = "</main>\n";

@@ -31,8 +31,8 @@ class WebPageWriter : public FolderTreeWriter {
  private:
   bool ListIsOpen() const;
   void CloseList();
-  void AppendText(std::string_view systemText);
-  void AppendLink(std::string_view address, std::string_view text);
+  void AppendText(std::string_view utf8);
+  void AppendLink(std::string_view utf8Address, std::string_view utf8Text);
 
   const bool showUrls_;
   std::string linkAttributes_;

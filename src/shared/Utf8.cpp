@@ -75,21 +75,6 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-std::string WellFormedUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  while (!text.empty()) {
-    const Utf8Step step = NextUtf8Step(text);
-    if (step.character) {
-      out += text.substr(0, step.length);
-    } else {
-      out += Utf8ReplacementCharacter;
-    }
-    text.remove_prefix(step.length);
-  }
-  return out;
-}
-
 void AppendUtf8(std::string& out, char32_t character) {
   if ((character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF) {
     out += Utf8ReplacementCharacter;

@@ -35,10 +35,6 @@ void AppendUtf8(std::string& out, char32_t character);
 // U+FFFD, the replacement character, in UTF-8.
 inline constexpr std::string_view Utf8ReplacementCharacter = "\xEF\xBF\xBD";
 
-// The text with each ill-formed sequence replaced by U+FFFD, for a document
-// that declares UTF-8.
-std::string WellFormedUtf8(std::string_view text);
-
 // C0 and C1 controls and DEL: never shown, and some would break a line.
 constexpr bool IsControlCharacter(char32_t character) {
   return character < 0x20 || (character >= 0x7F && character <= 0x9F);

@@ -50,6 +50,10 @@ TEST(ChromiumBookmarksReaderTest, ReadsOddButWellFormedFiles) {
        R"({"type":"url","name":"in","url":"http://in/"}]},{"type":"note","url":"http://no/"},)"
        R"({"type":"url","name":"x","url":"http://x/","meta":[[{"children":[{"type":"url","url":"http://hid/"}]}]]}]}}})",
        {"1 O", "2 odd", "3 in <http://in/>", "2 x <http://x/>"}},
+      {"a NUL is U+FFFD in a name and ends an address, as in a shortcut",
+       R"({"roots":{"other":{"name":"O\u0000x","children":[)"
+       R"({"type":"url","name":"a\u0000b","url":"http://a/\u0000http://evil/"}]}}})",
+       {"1 O\xEF\xBF\xBDx", "2 a\xEF\xBF\xBD" "b <http://a/>"}},
       {"a \"roots\" anywhere but at the top is not the bookmarks'",
        R"({"meta":{"roots":{"other":{"children":[{"type":"url","url":"http://no/"}]}}},"roots":{}})",
        {}},

@@ -31,6 +31,8 @@ TEST(FirefoxPlacesReaderTest, ReadsTheBookmarksOfADatabase) {
     const std::int64_t sub = places.AddFolder(PlacesDatabase::Menu, "Sub");
     places.AddBookmark(sub, "ftp", "ftp://ftp.example/");
     places.AddBookmark(PlacesDatabase::Toolbar, "Smart", "place:sort=8&maxResults=10");
+    using namespace std::string_view_literals;
+    places.AddBookmark(PlacesDatabase::Toolbar, "N\0L"sv, "http://nul.example/\0http://evil.example/"sv);
   }
   const BookmarkTree tree = ReadFirefoxPlaces(path);
   const Lines expected = {
@@ -40,6 +42,7 @@ TEST(FirefoxPlacesReaderTest, ReadsTheBookmarksOfADatabase) {
       "3 ftp <ftp://ftp.example/>",
       "1 Bookmarks Toolbar",
       "2 Smart <place:sort=8&maxResults=10>",
+      "2 N\xEF\xBF\xBDL <http://nul.example/>",  // a NUL, as everywhere
       "1 Other Bookmarks",
       "1 Mobile Bookmarks",
   };

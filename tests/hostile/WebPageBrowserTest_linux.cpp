@@ -10,7 +10,7 @@
 #include "hostile/HostileFavourites.h"
 #include "hostile/RunProgram.h"
 #include "shared/Text.h"
-#include "shared/Utf8.h"
+#include "shared/ForeignText.h"
 
 namespace linkmere::testing {
 namespace {
@@ -33,14 +33,14 @@ std::string WhyTheBrowserTestCannotRun() {
 }
 
 // Text as the browser holds it after reading the page's markup: entities
-// read, bytes that are not UTF-8 replaced, a NUL in an attribute replaced.
-std::string AsTheBrowserReadsIt(const std::string& escaped) {
+// read, and what is no text written as the page writes it.
+std::string EntitiesRead(const std::string& escaped) {
   std::string text = escaped;
   for (const auto& [entity, character] :
        {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""}, std::pair{"&amp;", "&"}}) {
     text = ReplaceAll(text, entity, character);
   }
-  return ReplaceAll(WellFormedUtf8(text), std::string(1, '\0'), "\xEF\xBF\xBD");
+  return text;
 }
 
 std::vector<std::string> Words(const std::string& query) {
@@ -67,8 +67,8 @@ class WebPageBrowserTest : public HostileFavouritesTest {
   Search Expected(const std::string& query) const {
     Search search{query, {}};
     for (const ExpectedLink& link : expectedLinks) {
-      const std::string address = AsTheBrowserReadsIt(link.address);
-      const std::string text = ToLowerAscii(AsTheBrowserReadsIt(link.name) + "\n" + address);
+      const std::string address = AddressText(EntitiesRead(link.address));
+      const std::string text = ToLowerAscii(NameText(EntitiesRead(link.name)) + "\n" + address);
       bool all = true;
       for (const std::string& word : Words(query)) all = all && text.find(word) != std::string::npos;
       if (all) search.addresses.insert(search.addresses.end(), link.depths.size(), address);

@@ -30,11 +30,5 @@ TEST(Utf8, TellsWellFormedText) {
   }
 }
 
-TEST(WellFormedUtf8, ReplacesEachIllFormedSequenceOnly) {
-  EXPECT_EQ(WellFormedUtf8("Caf\xC3\xA9"), "Caf\xC3\xA9");
-  EXPECT_EQ(WellFormedUtf8("Caf\xE9 \xFF\xFE!"), "Caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD!");
-  EXPECT_EQ(WellFormedUtf8("\xE2\x82"), "\xEF\xBF\xBD");  // a cut sequence is one
-}
-
 }  // namespace
 }  // namespace linkmere
