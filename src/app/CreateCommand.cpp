@@ -137,15 +137,19 @@ class CreateChecks {
 
 }  // namespace
 
+// The folder the default page uses: an installed program's own folder
+// cannot take a page, or is a system folder that should not. The question
+// names the folder the page will go into when it is not the program's.
 std::optional<std::string> AskingAnswerer::FolderForBareName() {
-  const MessageAnswer answer =
-      platform_.dialogs.MessageBox("The file name you have specified doesn't include a folder." +
-                                       std::string(CrLf) + "Do you want to use the " + AppTitle + " folder?",
-                                   MessageIcon::Question, MessageButtons::YesNo);
+  std::string folder = DefaultPageFolder(platform_);
+  const std::string place =
+      folder == platform_.shell.ProgramFolder() ? Concatenated({"the ", AppTitle, " folder"}) : "the folder " + folder;
+  const MessageAnswer answer = platform_.dialogs.MessageBox(
+      Concatenated({"The file name you have specified doesn't include a folder.", CrLf, "Do you want to use ",
+                    place, "?"}),
+      MessageIcon::Question, MessageButtons::YesNo);
   if (answer != MessageAnswer::Yes) return std::nullopt;
-  // The folder the default page uses: an installed program's own folder
-  // cannot take a page, or is a system folder that should not.
-  return DefaultPageFolder(platform_);
+  return folder;
 }
 
 bool AskingAnswerer::MayReplace(const std::string&) {

@@ -197,18 +197,24 @@ TEST(CreateCommand, EachCheckRefusesNormalisesOrSettlesTheInputs) {
   }
 }
 
-// Yes to the program's folder means the folder the default page goes into:
-// an installed program's folder takes no page, nor one the user may not
-// create files in, so the page goes into the home folder. The question stays.
+// A bare name goes into the folder the default page goes into: an installed
+// program's folder takes no page, nor one the user may not create files in,
+// so the page goes into the home folder, and the question names it.
 TEST(CreateCommand, ABareNameGoesWhereTheDefaultPageGoes) {
   TempFolder home;
   const std::string ownCopy = home.MakeFolder("linkmere");
   const std::string missing = home / "gone";
   const TempFolder installed;
+  const std::string askHome = "The file name you have specified doesn't include a folder.\r\nDo you want to use the "
+                              "folder " +
+                              home.Path() + "?";
   const struct {
     std::string programFolder;
     std::string folder;
-  } cases[] = {{ownCopy, ownCopy}, {installed.Path(), home.Path()}, {missing, home.Path()}};
+    std::string question;
+  } cases[] = {{ownCopy, ownCopy, AskProgramFolder},
+               {installed.Path(), home.Path(), askHome},
+               {missing, home.Path(), askHome}};
   for (const auto& c : cases) {
     FakePlatform platform;
     platform.homeFolder = home.Path();
@@ -222,7 +228,7 @@ TEST(CreateCommand, ABareNameGoesWhereTheDefaultPageGoes) {
     const CreateDecision decision = CheckCreateCommand(platform, choices, answerer);
     EXPECT_EQ(decision.outcome, Outcome::Accepted) << c.programFolder;
     EXPECT_EQ(decision.choices.fileName, JoinPath(c.folder, "links.htm")) << c.programFolder;
-    EXPECT_EQ(platform.dialogs.MessageTexts(), std::vector<std::string>{AskProgramFolder});
+    EXPECT_EQ(platform.dialogs.MessageTexts(), std::vector<std::string>{c.question});
   }
 }
 
