@@ -5,9 +5,6 @@
 # Usage: scripts/run.sh [command-line argument...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLINKMERE_WERROR=ON >/dev/null
-cmake --build build --target linkmere --parallel "$(nproc)"
 
 no_display_help() {
   cat >&2 <<'HELP'
@@ -19,8 +16,21 @@ or use the command line, which needs no display:
 HELP
 }
 
+# The window with nothing to show it on is said at once, not after the
+# minutes of the build; the program is still built, for the commands above.
+no_display=false
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  no_display_help
+  echo "Building the program for them now." >&2
+  no_display=true
+fi
+
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLINKMERE_WERROR=ON >/dev/null
+cmake --build build --target linkmere --parallel "$(nproc)"
+
 [ $# -eq 0 ] || exec build/src/linkmere "$@"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+if "$no_display"; then
   no_display_help
   exit 1
 fi
