@@ -21,6 +21,11 @@ fi
 if ! scripts/install-web-test-deps.sh; then
   echo "Node.js, npm or the npm packages could not be installed: the web page's browser test will be skipped."
 fi
+# One opens the window on a virtual display under a simple window manager; it
+# is skipped where they cannot be installed.
+if ! scripts/install-deps.sh xvfb openbox x11-utils; then
+  echo "Xvfb or Openbox could not be installed: the window's test on a display will be skipped."
+fi
 # Two import the bookmark file into Firefox and read what it kept; they are
 # skipped where Firefox cannot be installed.
 if ! scripts/install-deps.sh firefox-esr sqlite3; then
