@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "cli/EscapedNames.h"
 #include "generator/BrowserProfiles.h"
 
 namespace linkmere {
@@ -59,8 +60,9 @@ Applied SetSwitch(CommandLineRequest& request, const std::string& value) {
   return std::nullopt;
 }
 
+// The name as --list-folders prints it.
 Applied AddFolder(CommandLineRequest& request, const std::string& name) {
-  request.folders.push_back(name);
+  request.folders.push_back(UnescapedName(name));
   return std::nullopt;
 }
 
@@ -121,7 +123,8 @@ const auto Rows = std::to_array<OptionRow>({
      "make the page with no window, from the choices the window would show, and exit", nullptr},
     {O::ListFolders, S::Mode, "", "--list-folders", "", "", false, V::None,
      "print the top-level favourites folders in the window's order, one a line: y or n (ticked or not), "
-     "a tab, and the name; write nothing",
+     "a tab, and the name, with a backslash, a newline, a tab or another control character in it written "
+     "as \\\\, \\n, \\t or \\xHH; write nothing",
      nullptr},
     {O::ListSources, S::Mode, "", "--list-sources", "", "", false, V::None,
      "print the browsers whose bookmarks were found here, one a line: the browser's word (for --from), a "
@@ -147,7 +150,8 @@ const auto Rows = std::to_array<OptionRow>({
     {O::Other, S::Create, "", "--title", "", "TEXT", false, V::Text, "give the page the title TEXT",
      SetText<&CommandLineRequest::pageTitle>},
     {O::Folder, S::Create, "", "--folder", "", "NAME", true, V::TopFolder,
-     "include the top-level folder NAME; give it again for each folder: exactly these folders are included",
+     "include the top-level folder NAME, written as --list-folders prints it; give it again for each "
+     "folder: exactly these folders are included",
      AddFolder},
     {O::AllFolders, S::Create, "", "--all-folders", "", "", false, V::None, "include every top-level folder",
      SetFlag<&CommandLineRequest::allFolders>},

@@ -16,6 +16,7 @@
 #include "app/Documents.h"
 #include "app/StartUp.h"
 #include "cli/CommandLineTexts.h"
+#include "cli/EscapedNames.h"
 #include "cli/ProgressLine.h"
 #include "cli/System.h"
 #include "platform/native/NativeClock.h"
@@ -313,14 +314,14 @@ std::variant<FavouritesListing, int> ListFavourites(const CommandLineRequest& re
 }
 
 // "y" or "n", a tab and the name, one top-level folder a line, in the
-// window's order.
+// window's order: a name is escaped, so that a line never holds more than one.
 int ListFolders(const CommandLineRequest& request, const CommandLineSystem& system, std::ostream& out,
                 std::ostream& err) {
   const RequestPlatform platform(system, err, false, [] { return false; });
   const auto listed = ListFavourites(request, system, platform, err);
   if (const int* status = std::get_if<int>(&listed)) return *status;
   for (const FolderEntry& folder : std::get<FavouritesListing>(listed).folders) {
-    out << (folder.selected ? 'y' : 'n') << '\t' << folder.name << '\n';
+    out << (folder.selected ? 'y' : 'n') << '\t' << EscapedName(folder.name) << '\n';
   }
   out << std::flush;
   return ExitWritten;

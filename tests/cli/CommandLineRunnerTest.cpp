@@ -193,6 +193,22 @@ TEST_F(CommandLineRunnerTest, ListFoldersPrintsTheTicksAndNamesAndWritesNothing)
   EXPECT_TRUE(NamesIn(pages.Path()).empty());
 }
 
+// A name that holds a newline or a tab is one line, escaped, and --folder
+// takes the line back; no part of it looks like a folder of its own.
+TEST_F(CommandLineRunnerTest, AFolderNameWithALineBreakIsListedOnOneLineAndTakenBack) {
+  favourites.WriteShortcut("Two\nLines/t.url", "http://two/");
+  favourites.WriteShortcut("Tab\tbed/t.url", "http://tab/");
+  const Answer listed = RunAsTyped({"--list-folders"});
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_EQ(listed.out, "y\tNews\ny\tTab\\tbed\ny\tTwo\\nLines\n");
+
+  const Answer answer = Run({"--folder", "Two\\nLines", "--no-root"});
+  EXPECT_EQ(answer.status, 0) << answer.err;
+  const std::string written = ReadFileBytes(page);
+  EXPECT_NE(written.find("<H3>Two\nLines</H3>"), std::string::npos) << written;
+  EXPECT_EQ(written.find("http://tab/"), std::string::npos);
+}
+
 // A browser's bookmarks, by its word: its own folders are the top-level
 // folders, every one ticked, the stored ticks left for the favourites.
 TEST_F(CommandLineRunnerTest, ABrowsersBookmarksAreASourceByItsWord) {

@@ -63,11 +63,15 @@ expect "linkmere -c --format=m" markdown
 # the line or else its own (none here: the home folder is empty).
 work=$(mktemp -d "${TMPDIR:-/tmp}/linkmere-completion.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/bin" "$work/home" "$work/fav/Reading" "$work/fav/News & Weather" "$work/fav/Software"
+mkdir -p "$work/bin" "$work/home" "$work/fav/Reading" "$work/fav/News & Weather" "$work/fav/Software" \
+  "$work/fav/Two"$'\n'"Lines" "$work/fav/Tab"$'\t'"bed"
 ln -s "$program" "$work/bin/linkmere"
 export PATH="$work/bin:$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 unset WINEPREFIX
-expect "linkmere -c --favourites $work/fav --folder " Reading 'News\ \&\ Weather' Software
+# A name with a newline or a tab is offered once, as --list-folders escapes it.
+expect "linkmere -c --favourites $work/fav --folder " Reading 'News\ \&\ Weather' Software 'Two\\nLines' \
+  'Tab\\tbed'
+expect "linkmere -c --favourites $work/fav --folder Tw" 'Two\\nLines'
 expect "linkmere -c --favourites=$work/fav --folder N" 'News\ \&\ Weather'
 expect "linkmere -c --favourites $work/fav --folder News" 'News\ \&\ Weather'
 expect "linkmere -c --folder " ""
