@@ -17,14 +17,27 @@ namespace linkmere {
 struct FavouritesSource {
   std::string path;                       // the folder or the file read
   std::optional<BookmarkTree> bookmarks;  // nothing for a favourites folder
+  // Every file the bookmarks were read from, or that their reading depends on.
+  std::vector<std::string> filesRead;
+  // The folder given, when it was a browser's profile folder whose bookmarks
+  // file (`path`) was read in its place.
+  std::string profileFolder;
 };
 
 // The source `from` names. A bare browser word ("firefox", "chrome", ...)
 // is always that browser's default profile on this system; anything else is
-// a path ("./chrome" too). Throws SourceError, for the user, when the
-// browser has no profile here or the file cannot be read as bookmarks.
+// a path ("./chrome" too). A folder that holds a browser's Bookmarks or
+// places.sqlite and no shortcut (in it or in its own folders) is that
+// browser's profile folder, and its bookmarks are read, never its folders as
+// favourites. Throws SourceError, for the user, when the browser has no
+// profile here or the file cannot be read as bookmarks.
 FavouritesSource OpenFavouritesSource(Files& files, const std::string& from, const Environment& environment,
                                       BrowserSystem system = CurrentBrowserSystem);
+
+// The file of `filesRead` that writing `output` would write over: the same
+// file, however either is named. Nothing when there is none.
+std::optional<std::string> SourceFileAt(Files& files, const std::vector<std::string>& filesRead,
+                                        const std::string& output);
 
 // The top-level folders of a browser's bookmarks as the choices' folders,
 // in the browser's order, every one ticked: the ticks the user keeps are

@@ -106,8 +106,9 @@ class CreateChecks {
     }
     std::string folder = FileName().substr(0, p - 1);
     if (folder.empty()) folder = std::string(1, PathSeparator);
-    if (!files_.EntryExists(folder)) return Refuse(MissingFolderMessage);
-    return true;
+    if (files_.EntryExists(folder)) return true;
+    decision_.missingFolder = folder;
+    return Refuse(MissingFolderMessage);
   }
 
   bool CheckNameStart() {

@@ -48,8 +48,7 @@ class UnaskedAnswerer : public CreateAnswerer {
   std::string currentFolder_;
 };
 
-// The refusal of a folder that is not there: the file name's folder, or a
-// favourites folder the command line was given.
+// The refusal of a file name whose folder is not there.
 inline constexpr const char* MissingFolderMessage = "The specified folder doesn't exist.";
 
 struct CreateDecision {
@@ -61,6 +60,9 @@ struct CreateDecision {
 
   Outcome outcome = Outcome::Accepted;
   std::string refusal;
+  // The folder refused as missing, for a front-end that names it; empty for
+  // any other refusal.
+  std::string missingFolder;
   // The choices with the title and the file name as far as they were
   // normalised; a front-end writes both back whatever the outcome.
   PageOptions choices;

@@ -50,6 +50,7 @@ class CountingFiles : public Files {
     return start;
   }
   bool FileExists(const std::string& path) override { return files_.FileExists(path); }
+  std::optional<FileFacts> LookAtFile(const std::string& path) override { return files_.LookAtFile(path); }
   bool EntryExists(const std::string& path) override { return files_.EntryExists(path); }
   bool CanCreateFilesIn(const std::string& folder) override { return files_.CanCreateFilesIn(folder); }
   std::optional<UnixSeconds> ModificationTime(const std::string& path) override {
@@ -130,19 +131,24 @@ class StreamOutput : public PageOutput {
 
   void OpenOutput(const std::string&) override {}
   void WriteOutput(std::string_view text) override {
+    errno = 0;
     out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-    Require();
+    Require(errno);
   }
   void CloseOutput() override {
+    errno = 0;
     out_.flush();
-    Require();
+    Require(errno);
   }
   void ReplaceWithOutput() override {}
   void DiscardOutput() noexcept override {}
 
  private:
-  void Require() const {
-    if (!out_) throw PlatformError("The page could not be written to standard output");
+  // `error`: the system's reason, as the failed step left it; 0 when it gave none.
+  void Require(int error) const {
+    if (out_) return;
+    if (error == 0) throw PlatformError("The page could not be written to standard output");
+    throw PlatformError(std::string(std::strerror(error)) + ": standard output");
   }
 
   std::ostream& out_;
@@ -261,6 +267,7 @@ struct FavouritesListing {
   std::string root;
   std::optional<BookmarkTree> bookmarks;
   std::vector<FolderEntry> folders;
+  std::vector<std::string> filesRead;  // a browser's files, which no output may write over
 };
 
 Environment EnvironmentOf(const CommandLineSystem& system) {
@@ -280,9 +287,11 @@ std::variant<FavouritesListing, int> ListFavourites(const CommandLineRequest& re
     try {
       FavouritesSource source = OpenFavouritesSource(platform.files, *request.from, EnvironmentOf(system));
       if (source.bookmarks) {
+        if (!source.profileFolder.empty()) err << ProfileFolderText(source.profileFolder, source.path) << std::flush;
         listing.folders = BookmarkFolders(*source.bookmarks);
         listing.root = std::move(source.path);
         listing.bookmarks = std::move(source.bookmarks);
+        listing.filesRead = std::move(source.filesRead);
         return listing;
       }
       folder = source.path;
@@ -294,7 +303,7 @@ std::variant<FavouritesListing, int> ListFavourites(const CommandLineRequest& re
   if (folder) {
     listing.root = *folder;
     if (!platform.files.EntryExists(listing.root)) {
-      err << MessageText(MissingFolderMessage) << std::flush;
+      err << MissingFavouritesFolderText(listing.root) << std::flush;
       return ExitRefused;
     }
   } else {
@@ -404,6 +413,9 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
   if (toStream) {
     // The checks of a file name are for files: one in the current folder stands in.
     choices.fileName = JoinPath(system.currentFolder, "standard-output.htm");
+  } else if (request.fileName && request.fileName->empty()) {
+    err << UsageErrorText({OptionName(OptionId::Output) + ": the file name is empty"}) << std::flush;
+    return ExitRefused;
   } else if (request.fileName && IsFolder(services.files, outputPath)) {
     err << UsageErrorText({OptionName(OptionId::Output) + ": '" + *request.fileName + "' is a folder"})
         << std::flush;
@@ -413,7 +425,13 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
   UnaskedAnswerer answerer(system.currentFolder);
   const CreateDecision decision = CheckCreateCommand(services.files, choices, answerer, request.format);
   if (decision.outcome != CreateDecision::Outcome::Accepted) {
-    err << MessageText(decision.refusal) << std::flush;
+    err << RefusalText(decision) << std::flush;
+    return ExitRefused;
+  }
+  const std::string& written = toDevice ? outputPath : decision.choices.fileName;
+  if (const auto source = toStandardOutput ? std::nullopt
+                                           : SourceFileAt(services.files, favourites.filesRead, written)) {
+    err << OutputIsSourceText(written, *source) << std::flush;
     return ExitRefused;
   }
   if (request.save && interruption.Signal() == 0) {
@@ -443,9 +461,7 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
   platform.progress.Clear();
   if (const int signal = interruption.Signal()) return ExitForSignal(signal);
   if (outcome != CreateOutcome::Written) return StatusOf(outcome);
-  if (!request.quiet && !toStandardOutput) {
-    err << WroteText(report.counts, toDevice ? outputPath : decision.choices.fileName) << std::flush;
-  }
+  if (!request.quiet && !toStandardOutput) err << WroteText(report.counts, written) << std::flush;
   return leftOut ? ExitLeftOut : ExitWritten;
 }
 

@@ -166,10 +166,38 @@ std::string NoFavouritesFolderText() {
                        "); give it with ", favourites.longName, " ", favourites.argument, "\n"});
 }
 
-// Plain digits whatever the locale: to_string uses none.
+std::string MissingFavouritesFolderText(const std::string& folder) {
+  return Concatenated({CommandName, ": the favourites folder doesn't exist: ", folder, "\n"});
+}
+
+std::string RefusalText(const CreateDecision& decision) {
+  if (decision.missingFolder.empty()) return MessageText(decision.refusal);
+  return Concatenated(
+      {CommandName, ": the folder for the output file doesn't exist: ", decision.missingFolder, "\n"});
+}
+
+std::string ProfileFolderText(const std::string& folder, const std::string& bookmarks) {
+  return Concatenated({CommandName, ": ", folder, " is a browser's profile folder, not a favourites folder: ",
+                       "its bookmarks are read from ", bookmarks, "\n"});
+}
+
+std::string OutputIsSourceText(const std::string& output, const std::string& source) {
+  return Concatenated({CommandName, ": the output file ", output, " would write over ", source,
+                       ", which the favourites are read from; nothing was written\n"});
+}
+
+namespace {
+
+// "1 link", "2 links": plain digits whatever the locale, as to_string uses none.
+std::string Counted(std::size_t count, std::string_view noun) {
+  return Concatenated({std::to_string(count), " ", noun, count == 1 ? "" : "s"});
+}
+
+}  // namespace
+
 std::string WroteText(const DocumentCounts& counts, const std::string& fileName) {
-  return Concatenated({CommandName, ": wrote ", std::to_string(counts.links), " links in ",
-                       std::to_string(counts.folders), " folders to ", fileName, "\n"});
+  return Concatenated({CommandName, ": wrote ", Counted(counts.links, "link"), " in ",
+                       Counted(counts.folders, "folder"), " to ", fileName, "\n"});
 }
 
 std::string LeftOutText(const std::string& failure) {

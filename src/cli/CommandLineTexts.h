@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/CreateCommand.h"
 #include "cli/CommandLine.h"
 #include "generator/CountingWriter.h"
 #include "platform/SettingsStore.h"
@@ -31,8 +32,24 @@ std::string MessageText(const std::string& text);
 // Said when the system has no favourites folder and none was given.
 std::string NoFavouritesFolderText();
 
+// Said when the favourites folder given, or the folder that the output file
+// is to go into, does not exist: which folder it is, and its path.
+std::string MissingFavouritesFolderText(const std::string& folder);
+
+// A refusal of the Create command's checks: the window's message, but for a
+// missing folder, which is named.
+std::string RefusalText(const CreateDecision& decision);
+
+// Said when --from's folder was a browser's profile folder, whose bookmarks
+// file was read in its place.
+std::string ProfileFolderText(const std::string& folder, const std::string& bookmarks);
+
+// Said when the output file is a file the favourites are read from (the same
+// file, however named).
+std::string OutputIsSourceText(const std::string& output, const std::string& source);
+
 // Said once a page (of any format) is written to a file: "linkmere: wrote
-// 1234 links in 12 folders to /home/ann/page.htm".
+// 1234 links in 12 folders to /home/ann/page.htm" ("1 link", "1 folder").
 std::string WroteText(const DocumentCounts& counts, const std::string& fileName);
 
 // Said for each folder or shortcut that --keep-going leaves out; `failure`

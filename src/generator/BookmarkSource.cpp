@@ -12,13 +12,19 @@ namespace {
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-// The whole of a text file, up to the limit.
+[[noreturn]] void RefuseAsTooLarge() {
+  throw SourceError("it is larger than the " + std::to_string(BookmarkFileLimit / (1024 * 1024)) +
+                    " MiB that Linkmere reads of a bookmark file");
+}
+
+// The whole of a text file, once its size is seen to be within the limit;
+// one that grew past it while it was read is refused too.
 std::string ReadText(Files& files, const std::string& path) {
-  FileStart whole = files.ReadFileStart(path, BookmarkFileLimit);
-  if (whole.cut) {
-    throw SourceError("it is larger than the " + std::to_string(BookmarkFileLimit / (1024 * 1024)) +
-                      " MiB that Linkmere reads of a bookmark file");
+  if (const std::optional<FileFacts> facts = files.LookAtFile(path); facts && facts->size > BookmarkFileLimit) {
+    RefuseAsTooLarge();
   }
+  FileStart whole = files.ReadFileStart(path, BookmarkFileLimit);
+  if (whole.cut) RefuseAsTooLarge();
   return std::move(whole.bytes);
 }
 
@@ -41,6 +47,19 @@ std::optional<BookmarkFormat> RecogniseBookmarkFile(std::string_view fileStart) 
   if (LooksLikeJsonObject(fileStart)) return BookmarkFormat::ChromiumBookmarks;
   if (LooksLikeNetscapeBookmarks(fileStart)) return BookmarkFormat::NetscapeBookmarks;
   return std::nullopt;
+}
+
+std::vector<std::string> FilesReadFor(Files& files, const std::string& path) {
+  std::vector<std::string> read{path};
+  try {
+    if (RecogniseBookmarkFile(files.ReadFileStart(path, RecognitionLength).bytes) ==
+        BookmarkFormat::FirefoxPlaces) {
+      for (const std::string_view suffix : SqliteCompanionSuffixes) read.push_back(path + std::string(suffix));
+    }
+  } catch (const std::exception&) {
+    // A file that cannot be read now was read as bookmarks: it is the one.
+  }
+  return read;
 }
 
 BookmarkTree ReadBookmarkFile(Files& files, const std::string& path) {

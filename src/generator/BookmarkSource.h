@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generator/BookmarkTree.h"
 #include "platform/Files.h"
@@ -18,7 +19,10 @@ inline constexpr std::size_t RecognitionLength = 64 * 1024;
 
 // The largest bookmark file or Bookmarks file read: far more than a browser
 // keeps for a hundred thousand bookmarks (some tens of MiB), and a bound on
-// the memory that reading any one file may take.
+// the memory that reading any one file may take. A larger file is refused
+// before any of it is read. Firefox's database is not bound by it: its
+// history makes real ones large, and only its bookmarks are read
+// (FirefoxPlacesReader.h).
 inline constexpr std::size_t BookmarkFileLimit = std::size_t{256} * 1024 * 1024;
 
 // The kind of bookmarks a file holds, by its first bytes rather than its name.
@@ -28,5 +32,10 @@ std::optional<BookmarkFormat> RecogniseBookmarkFile(std::string_view fileStart);
 // naming the file, when it cannot be read, is of no known kind, is too large
 // or is not what it seemed.
 BookmarkTree ReadBookmarkFile(Files& files, const std::string& path);
+
+// Every file that reading the bookmarks at `path` reads, or that a reading
+// depends on: the file, and for Firefox's database its write-ahead log and
+// its rollback journal.
+std::vector<std::string> FilesReadFor(Files& files, const std::string& path);
 
 }  // namespace linkmere

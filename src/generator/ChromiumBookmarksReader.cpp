@@ -1,5 +1,6 @@
 #include "generator/ChromiumBookmarksReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,18 @@ constexpr std::int64_t WindowsEpochOffset = 11644473600;
 // What a root is called when its node has no name of its own.
 constexpr std::pair<std::string_view, std::string_view> RootNames[] = {
     {"bookmark_bar", "Bookmarks bar"}, {"other", "Other bookmarks"}, {"synced", "Mobile bookmarks"}};
+
+// "line 3, column 7" for the byte at `at`, or for the end when `at` is the text's size.
+std::string LineAndColumn(std::string_view text, std::size_t at) {
+  const std::string_view before = text.substr(0, at);
+  const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+  const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+  // A character's bytes after its first are not counted again.
+  const auto column = std::count_if(before.begin() + static_cast<std::ptrdiff_t>(lineStart), before.end(),
+                                    [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) +
+                      1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
 
 std::optional<UnixSeconds> ChromiumTime(const std::string& microseconds) {
   std::int64_t value = 0;
@@ -50,7 +63,8 @@ class BookmarksHandler {
 
   BookmarkTree tree;
   bool sawRoots = false;
-  std::string error;
+  // Where the text stopped being JSON: the number of bytes read, that one included.
+  std::optional<std::size_t> errorAt;
 
   bool null() { return true; }
   bool boolean(bool) { return true; }
@@ -114,8 +128,8 @@ class BookmarksHandler {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) {
-    error = failure.what();
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+    errorAt = position;
     return false;
   }
 
@@ -151,6 +165,16 @@ class BookmarksHandler {
   std::string key_;
 };
 
+// Where the JSON breaks, in a user's words: the line and the column (in
+// characters, from 1) of the byte that broke it, the bytes read counting
+// that one.
+std::string WhereTextBreaks(std::string_view text, std::size_t bytesRead) {
+  if (bytesRead > text.size()) {
+    return "it ends before its text is complete (" + LineAndColumn(text, text.size()) + ")";
+  }
+  return "its text is damaged at " + LineAndColumn(text, bytesRead == 0 ? 0 : bytesRead - 1);
+}
+
 }  // namespace
 
 bool LooksLikeJsonObject(std::string_view fileStart) {
@@ -163,7 +187,7 @@ BookmarkTree ReadChromiumBookmarks(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   BookmarksHandler handler;
   if (!Json::sax_parse(text.begin(), text.end(), &handler)) {
-    throw SourceError("it is not a valid Bookmarks file (" + handler.error + ")");
+    throw SourceError("it is not a valid Bookmarks file: " + WhereTextBreaks(text, handler.errorAt.value_or(0)));
   }
   if (!handler.sawRoots) throw SourceError("it is JSON but holds no browser's bookmarks (no \"roots\")");
   return std::move(handler.tree);

@@ -14,6 +14,10 @@ namespace linkmere {
 // places.sqlite is.
 bool LooksLikeSqliteDatabase(std::string_view fileStart);
 
+// The files beside an SQLite database that are part of it: its write-ahead
+// log, which a reading of the database copies, and its rollback journal.
+inline constexpr std::string_view SqliteCompanionSuffixes[] = {"-wal", "-journal"};
+
 // Whether this build reads Firefox's database (SQLite is not built for Windows).
 extern const bool CanReadFirefoxPlaces;
 
@@ -23,7 +27,10 @@ extern const bool CanReadFirefoxPlaces;
 // A running Firefox locks its database, and what it has not yet merged into
 // it lies in the write-ahead log beside it: both are copied into a private
 // temporary folder and the copy is read, so that Firefox's own files are
-// never touched. Throws SourceError when the file cannot be read as that.
+// never touched. They are copied whatever their size (history makes real
+// databases large), once the temporary folder is seen to have room for them;
+// the bookmarks read are bound by BookmarkMemoryLimit. Throws SourceError
+// when the file cannot be read as that, or there is no room for the copy.
 BookmarkTree ReadFirefoxPlaces(const std::string& path);
 
 // One row of Firefox's bookmarks table, with its address.

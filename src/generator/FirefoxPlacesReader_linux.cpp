@@ -14,7 +14,7 @@ const bool CanReadFirefoxPlaces = true;
 
 namespace {
 
-constexpr const char* WriteAheadLogSuffix = "-wal";
+constexpr std::string_view WriteAheadLogSuffix = SqliteCompanionSuffixes[0];
 
 // Every bookmark with its address, each folder's in Firefox's order.
 constexpr const char* BookmarksQuery =
@@ -26,13 +26,37 @@ constexpr const char* TablesQuery =
     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('moz_bookmarks', 'moz_places')";
 
 // A private folder of our own, removed with what it holds when done.
+std::filesystem::path TemporaryFolder() {
+  std::error_code error;
+  std::filesystem::path base = std::filesystem::temp_directory_path(error);
+  return error ? std::filesystem::path("/tmp") : base;
+}
+
+std::string MiB(std::uintmax_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+
+// The copy takes as much room as the database and its log: whatever their
+// size, they are copied only when the temporary folder is seen to have that
+// room, so that a copy never fills it (on many systems it is memory).
+void RequireRoomForCopy(const std::string& path) {
+  std::error_code error;
+  std::uintmax_t needed = std::filesystem::file_size(path, error);
+  if (error) throw SourceError("it could not be copied (" + error.message() + ")");
+  if (const std::uintmax_t log = std::filesystem::file_size(path + std::string(WriteAheadLogSuffix), error);
+      !error) {
+    needed += log;
+  }
+  const std::filesystem::path folder = TemporaryFolder();
+  const std::filesystem::space_info room = std::filesystem::space(folder, error);
+  if (error || room.available >= needed) return;
+  throw SourceError("it is read from a copy, which needs " + MiB(needed) + " in the temporary folder " +
+                    folder.string() + ", and only " + MiB(room.available) +
+                    " are free there (TMPDIR names another folder)");
+}
+
 class PrivateFolder {
  public:
   PrivateFolder() {
-    std::error_code error;
-    std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    if (error) base = "/tmp";
-    std::string pattern = (base / "linkmere-places-XXXXXX").string();
+    std::string pattern = (TemporaryFolder() / "linkmere-places-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
       throw SourceError(std::string("no private temporary folder could be made for a copy of it (") +
                         std::strerror(errno) + ")");
@@ -72,9 +96,9 @@ std::filesystem::path CopyDatabase(const std::string& path, const std::filesyste
   std::error_code error;
   std::filesystem::copy_file(path, copy, error);
   if (error) throw SourceError("it could not be copied (" + error.message() + ")");
-  const std::string log = path + WriteAheadLogSuffix;
+  const std::string log = path + std::string(WriteAheadLogSuffix);
   if (std::filesystem::exists(log, error)) {
-    std::filesystem::copy_file(log, copy.string() + WriteAheadLogSuffix, error);
+    std::filesystem::copy_file(log, copy.string() + std::string(WriteAheadLogSuffix), error);
     if (error) throw SourceError("its write-ahead log could not be copied (" + error.message() + ")");
   }
   return copy;
@@ -145,6 +169,7 @@ std::vector<PlacesRow> ReadRows(sqlite3* database) {
 }  // namespace
 
 BookmarkTree ReadFirefoxPlaces(const std::string& path) {
+  RequireRoomForCopy(path);
   const PrivateFolder folder;
   std::vector<PlacesRow> rows;
   {

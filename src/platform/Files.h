@@ -25,6 +25,14 @@ struct FolderIdentity {
   bool operator==(const FolderIdentity&) const = default;
 };
 
+// A regular file's size, and its identity: the same device and node (on
+// Windows the volume and file index) however the file is named, through a
+// link or with another spelling.
+struct FileFacts {
+  std::uint64_t size = 0;
+  FolderIdentity identity;
+};
+
 // The start of a file, as ReadFileStart gives it.
 struct FileStart {
   std::string bytes;
@@ -85,6 +93,9 @@ class Files {
   virtual FileStart ReadFileStart(const std::string& path, std::size_t limit) = 0;
   // A regular file (links followed) of exactly that name exists. Never throws.
   virtual bool FileExists(const std::string& path) = 0;
+  // The size and identity of the regular file `path` leads to, links
+  // followed; nothing when there is none or the system cannot tell. Never throws.
+  virtual std::optional<FileFacts> LookAtFile(const std::string& path) = 0;
   // A folder or a regular file (links followed) of exactly that name exists. Never throws.
   virtual bool EntryExists(const std::string& path) = 0;
   // A folder where the user may create files. Never throws.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -39,12 +40,19 @@ TEST_F(CommandLineRunnerTest, ANamedPipeGetsThePageAsItIs) {
   EXPECT_EQ(NamesIn(pages.Path()), std::vector<std::string>{"pipe"});
 }
 
-// A device that takes nothing fails the write with the system's reason.
+// A device that takes nothing fails the write with the system's reason,
+// given by name or as standard output.
 TEST_F(CommandLineRunnerTest, ADeviceThatTakesNothingFailsWithTheSystemsReason) {
   const Answer answer = RunAsTyped({"--create", "-o", "/dev/full"});
   EXPECT_EQ(answer.status, 1);
   EXPECT_NE(answer.err.find("No space left on device: /dev/full"), std::string::npos) << answer.err;
   EXPECT_FALSE(std::filesystem::exists("/dev/full.htm"));
+
+  std::ofstream full("/dev/full", std::ios::binary);
+  const Answer toOutput = RunAsTyped({"--create", "-o", "-"}, &full);
+  EXPECT_EQ(toOutput.status, 1);
+  EXPECT_NE(toOutput.err.find("\n\nNo space left on device: standard output\n"), std::string::npos)
+      << toOutput.err;
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ class CommandLineRunnerTest : public ::testing::Test {
     return RunAsTyped(arguments);
   }
 
-  // No status (-1) when the window is asked for.
-  Answer RunAsTyped(const std::vector<std::string>& arguments) {
+  // No status (-1) when the window is asked for. Standard output is
+  // `output` when given, and then not in the answer.
+  Answer RunAsTyped(const std::vector<std::string>& arguments, std::ostream* output = nullptr) {
     std::ostringstream out, err;
     // Browsers' profiles are looked for in a home of the test's own.
     const Environment environment = [this](const std::string& name) -> std::optional<std::string> {
@@ -49,8 +50,8 @@ class CommandLineRunnerTest : public ::testing::Test {
       return std::nullopt;
     };
     const std::optional<int> status = RunCommandLine(
-        arguments, {platform, platform, platform, platform, platform, pages.Path(), {}, environment}, out,
-        err);
+        arguments, {platform, platform, platform, platform, platform, pages.Path(), {}, environment},
+        output != nullptr ? *output : out, err);
     return {status.value_or(-1), out.str(), err.str()};
   }
 
@@ -75,9 +76,8 @@ class CommandLineRunnerTest : public ::testing::Test {
 
   // The closing line of a run that wrote `page`: its links and the folders
   // that show them (the whole tree: 3 and 3).
-  std::string Wrote(int links = 3, int folders = 3) const {
-    return std::string(CommandName) + ": wrote " + std::to_string(links) + " links in " +
-           std::to_string(folders) + " folders to " + page + "\n";
+  std::string Wrote(const std::string& counts = "3 links in 3 folders") const {
+    return std::string(CommandName) + ": wrote " + counts + " to " + page + "\n";
   }
 
   TempFolder favourites;

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <map>
 #include <regex>
 
 #include "app/Documents.h"
@@ -5,6 +7,7 @@
 #include "cli/CommandLineTexts.h"
 #include "cli/System.h"
 #include "support/ChromiumBookmarksFile.h"
+#include "support/PlacesDatabase.h"
 
 namespace linkmere {
 namespace {
@@ -71,7 +74,8 @@ TEST_F(CommandLineRunnerTest, AWrittenFileIsSaidWithItsLinksAndFolders) {
     std::string err;
   } cases[] = {
       {{}, Wrote()},
-      {{"--no-subfolders"}, Wrote(2, 2)},
+      {{"--no-subfolders"}, Wrote("2 links in 2 folders")},
+      {{"--no-root", "--no-subfolders"}, Wrote("1 link in 1 folder")},
       {{"--format", "bookmarks"}, Wrote()},
       {{"--quiet"}, ""},
   };
@@ -98,13 +102,22 @@ TEST_F(CommandLineRunnerTest, ADashWritesThePageToStandardOutput) {
   EXPECT_EQ(platform.store["Defaults"]["File Name"].find("standard-output"), std::string::npos);
 }
 
-// A folder given as the page is refused by name, with nothing written beside it.
-TEST_F(CommandLineRunnerTest, AnExistingFolderAsThePageIsRefused) {
+// A folder given as the page is refused by name, an empty name as empty,
+// with nothing written beside it.
+TEST_F(CommandLineRunnerTest, AnExistingFolderOrAnEmptyNameAsThePageIsRefused) {
   const std::string folder = pages.MakeFolder("site");
-  for (const std::string& given : {folder, std::string("site")}) {
-    const Answer answer = RunAsTyped({"--create", "-o", given});
+  const struct {
+    std::string given;
+    std::string problem;
+  } cases[] = {
+      {folder, "'" + folder + "' is a folder"},
+      {"site", "'site' is a folder"},
+      {"", "the file name is empty"},
+  };
+  for (const auto& c : cases) {
+    const Answer answer = RunAsTyped({"--create", "-o", c.given});
     EXPECT_EQ(answer.status, 2);
-    EXPECT_TRUE(answer.err.starts_with(Name + "--output: '" + given + "' is a folder\n")) << answer.err;
+    EXPECT_TRUE(answer.err.starts_with(Name + "--output: " + c.problem + "\n")) << answer.err;
     EXPECT_EQ(NamesIn(pages.Path()), std::vector<std::string>{"site"});
   }
 }
@@ -132,7 +145,7 @@ TEST_F(CommandLineRunnerTest, KeepGoingLeavesOutWhatCannotBeReadAndSaysSo) {
   const Answer kept = Run({"--keep-going", "--all-folders"});
   EXPECT_EQ(kept.status, 4);
   EXPECT_EQ(kept.err, Name + "left out: Permission denied: " + homeShortcut + "\n" + Name +
-                          "left out: Permission denied: " + sport + "\n" + Wrote(1, 1));
+                          "left out: Permission denied: " + sport + "\n" + Wrote("1 link in 1 folder"));
   const std::string written = ReadFileBytes(page);
   EXPECT_NE(written.find("http://n/"), std::string::npos);
   EXPECT_EQ(written.find("http://s/"), std::string::npos);
@@ -257,6 +270,91 @@ TEST_F(CommandLineRunnerTest, ABrowserSourceIsNeverStoredAndAnUnknownFileIsNamed
                              "No bookmarks of Vivaldi were found: it has no default profile with bookmarks "
                              "in its usual places here\n");
   EXPECT_EQ(NamesIn(pages.Path()), std::vector<std::string>{"notes.txt"});
+}
+
+// Every entry below `folder`, with a file's bytes.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    contents[entry.path().string()] = entry.is_regular_file() ? ReadFileBytes(entry.path().string()) : "";
+  }
+  return contents;
+}
+
+// The page never goes over a file the favourites are read from, however
+// either is named: refused before anything is written, naming both.
+TEST_F(CommandLineRunnerTest, AnOutputThatIsAFileTheSourceReadsIsRefusedBeforeAnythingIsWritten) {
+  const std::string exported = home.WriteFile(
+      "export/bookmarks.html", "<!DOCTYPE NETSCAPE-Bookmark-file-1><DL><DT><A HREF=\"http://a/\">a</A></DL>");
+  const std::string chromium = home.WriteFile("chromium/Bookmarks", testing::ChromiumBookmarksFixture());
+  const std::string places = home / "firefox/places.sqlite";
+  home.MakeFolder("firefox");
+  {
+    testing::PlacesDatabase database(places, true);
+    database.AddBookmark(testing::PlacesDatabase::Menu, "in the log", "http://log.example/");
+  }
+  ASSERT_TRUE(std::filesystem::exists(places + "-wal"));
+  home.WriteFile("firefox/places.sqlite-journal", "");
+  std::filesystem::create_symlink(exported, home / "link.html");
+  std::filesystem::create_hard_link(chromium, home / "chromium/hard.json");
+  const struct {
+    std::string from, output, source;
+  } cases[] = {
+      {exported, exported, exported},
+      {exported, home / "export/../export/bookmarks.html", exported},
+      {exported, home / "link.html", exported},
+      {chromium, home / "chromium/hard.json", chromium},
+      {places, places, places},
+      {places, places + "-wal", places + "-wal"},
+      {places, places + "-journal", places + "-journal"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    const std::map<std::string, std::string> before = Contents(home.Path());
+    for (const char* format : {"page", "bookmarks"}) {
+      const Answer answer = RunAsTyped({"--create", "--from", c.from, "-o", c.output, "--format", format});
+      EXPECT_EQ(answer.status, 2);
+      EXPECT_EQ(answer.err, Name + "the output file " + c.output + " would write over " + c.source +
+                                ", which the favourites are read from; nothing was written\n");
+    }
+    EXPECT_TRUE(Contents(home.Path()) == before);
+  }
+  EXPECT_EQ(Run({"--from", exported}).status, 0) << "another output is written";
+}
+
+// A browser's profile folder is read as that browser's bookmarks, and said
+// to be; a folder with shortcuts beside such a file stays a favourites folder.
+TEST_F(CommandLineRunnerTest, ABrowsersProfileFolderGivenToFromIsReadAsItsBookmarks) {
+  const std::string chromium = home.MakeFolder("chromium/Default");
+  home.WriteFile("chromium/Default/Bookmarks", testing::ChromiumBookmarksFixture());
+  home.WriteFile("chromium/Default/GPUCache/index", "cache");
+  home.MakeFolder("chromium/Default/Sessions");
+  const std::string firefox = home.MakeFolder("firefox/abc.default");
+  { testing::PlacesDatabase database(firefox + "/places.sqlite"); }
+  home.MakeFolder("firefox/abc.default/storage");
+  const struct {
+    std::string folder;
+    std::string listed;
+    std::string said;
+  } cases[] = {
+      {chromium, "y\tBookmarks bar\ny\tOther bookmarks\ny\tMobile bookmarks\n",
+       Name + chromium + " is a browser's profile folder, not a favourites folder: its bookmarks are read from " +
+           chromium + "/Bookmarks\n"},
+      {firefox, "y\tBookmarks Menu\ny\tBookmarks Toolbar\ny\tOther Bookmarks\ny\tMobile Bookmarks\n",
+       Name + firefox + " is a browser's profile folder, not a favourites folder: its bookmarks are read from " +
+           firefox + "/places.sqlite\n"},
+  };
+  for (const auto& c : cases) {
+    const Answer answer = RunAsTyped({"--list-folders", "--from", c.folder});
+    EXPECT_EQ(answer.status, 0) << answer.err;
+    EXPECT_EQ(answer.out, c.listed);
+    EXPECT_EQ(answer.err, c.said);
+  }
+  // Shortcuts in a folder of it make it favourites, whatever lies beside them.
+  favourites.WriteFile("Bookmarks", testing::ChromiumBookmarksFixture());
+  const Answer answer = RunAsTyped({"--list-folders", "--from", favourites.Path()});
+  EXPECT_EQ(answer.out, "y\tNews\n");
+  EXPECT_EQ(answer.err, "");
 }
 
 TEST_F(CommandLineRunnerTest, ListSourcesPrintsTheBrowsersFoundWithTheirLinks) {

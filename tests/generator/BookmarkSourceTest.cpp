@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "generator/BookmarkSource.h"
@@ -95,6 +96,27 @@ TEST(BookmarkSourceTest, RefusesAFileLargerThanItsLimit) {
         }
       },
       SourceError);
+}
+
+// The system's files, noting how much of each file is asked for.
+class NotingFiles : public NativeFiles {
+ public:
+  FileStart ReadFileStart(const std::string& path, std::size_t limit) override {
+    limits.push_back(limit);
+    return NativeFiles::ReadFileStart(path, limit);
+  }
+  std::vector<std::size_t> limits;
+};
+
+// The size is looked at first: none of a file over the limit is read but
+// the start that tells what it is.
+TEST(BookmarkSourceTest, RefusesAFileOverTheLimitBeforeReadingIt) {
+  TempFolder folder;
+  NotingFiles files;
+  const std::string path = folder.WriteFile("huge.html", "<!DOCTYPE NETSCAPE-Bookmark-file-1><DL>");
+  std::filesystem::resize_file(path, BookmarkFileLimit + 1);  // sparse: it takes no room
+  EXPECT_THROW(ReadBookmarkFile(files, path), SourceError);
+  EXPECT_EQ(files.limits, std::vector<std::size_t>{RecognitionLength});
 }
 
 }  // namespace

@@ -75,6 +75,27 @@ TEST(ChromiumBookmarksReaderTest, RefusesWhatIsNoBookmarksFile) {
   }
 }
 
+// Where a damaged file breaks, in words, not the JSON library's.
+TEST(ChromiumBookmarksReaderTest, SaysWhereADamagedFileBreaks) {
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"{\n  \"roots\": {\n    \"other\": {\"children\": [",
+       "it is not a valid Bookmarks file: it ends before its text is complete (line 3, column 28)"},
+      {"{\n  \"roots\": {\n  \"caf\xC3\xA9\": x", "it is not a valid Bookmarks file: its text is damaged at line 3, column 11"},
+      {"{\"roots\": {}}}", "it is not a valid Bookmarks file: its text is damaged at line 1, column 14"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadChromiumBookmarks(c.text);
+      ADD_FAILURE() << "read: " << c.text;
+    } catch (const SourceError& refused) {
+      EXPECT_EQ(refused.what(), c.message) << c.text;
+    }
+  }
+}
+
 TEST(ChromiumBookmarksReaderTest, ReadsDeepNestingWithoutRecursion) {
   constexpr std::size_t depth = 200000;
   std::string text = R"({"roots":{"other":{"name":"O","children":[)";

@@ -91,6 +91,36 @@ TEST(FirefoxPlacesReaderTest, ReadsALockedDatabaseWithItsLogFromACopy) {
   }
 }
 
+// Whatever its size, the database is copied only when the temporary folder
+// has room for the copy: one too large is refused before anything is copied.
+TEST(FirefoxPlacesReaderTest, RefusesADatabaseWithNoRoomForItsCopyBeforeCopyingIt) {
+  TempFolder folder;
+  const std::string path = folder.WriteFile("places.sqlite", std::string("SQLite format 3\0", 16));
+  std::error_code error;
+  std::filesystem::resize_file(path, std::uintmax_t{8} << 40, error);  // 8 TiB, sparse
+  if (error) GTEST_SKIP() << "no sparse file of 8 TiB here: " << error.message();
+  TempFolder temporary;
+  const char* const oldTemporary = std::getenv("TMPDIR");
+  const std::string restore = oldTemporary ? oldTemporary : "";
+  ::setenv("TMPDIR", temporary.Path().c_str(), 1);
+
+  try {
+    ReadFirefoxPlaces(path);
+    ADD_FAILURE() << "read";
+  } catch (const SourceError& refused) {
+    const std::string message = refused.what();
+    EXPECT_TRUE(message.starts_with("it is read from a copy, which needs 8388608 MiB in the temporary folder " +
+                                    temporary.Path() + ", and only "))
+        << message;
+  }
+  EXPECT_TRUE(testing::NamesIn(temporary.Path()).empty());
+  if (oldTemporary) {
+    ::setenv("TMPDIR", restore.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+}
+
 TEST(FirefoxPlacesReaderTest, RefusesOtherDatabasesAndDamagedFiles) {
   TempFolder folder;
   const std::string other = folder / "other.sqlite";

@@ -75,7 +75,8 @@ TEST_F(FailedWriteTest, AFolderMadeReadOnlyAfterTheChecksKeepsTheOldPageAndNoTem
     ASSERT_TRUE(platform.CanCreateFilesIn(site));
     Run();
   }
-  const std::string failure = FailureIntro + "Permission denied: " + options.fileName;
+  // The folder that refuses the new page is named, not the page.
+  const std::string failure = FailureIntro + "Permission denied: " + site;
   EXPECT_EQ(platform.dialogs.MessageTexts(), (std::vector<std::string>{failure, failure}));
   EXPECT_EQ(ReadFileBytes(options.fileName), OldPage);
   EXPECT_EQ(Listing(site), std::vector<std::string>{"Favourites.htm"});

@@ -40,7 +40,7 @@ const std::string OldPage = "<HTML>the old page</HTML>";
 
 // Standard error holds nothing but the one line that tells `file` was written.
 bool SaysWritten(const std::string& err, const std::string& file) {
-  static const std::regex written("linkmere: wrote [0-9]+ links in [0-9]+ folders to [^\n]*\n");
+  static const std::regex written("linkmere: wrote [0-9]+ links? in [0-9]+ folders? to [^\n]*\n");
   return std::regex_match(err, written) && err.ends_with(" to " + file + "\n");
 }
 
@@ -284,15 +284,20 @@ TEST_F(CommandLineProgram, EachRefusalHasItsStatusAndMessageAndWritesNothing) {
       {"the page's folder missing",
        {"--create", "--favourites", Favourites, "-o", missing + "/page.htm"},
        2,
-       "linkmere: The specified folder doesn't exist.\n"},
+       "linkmere: the folder for the output file doesn't exist: " + missing + "\n"},
       {"the favourites folder missing",
        {"--create", "--favourites", missing},
        2,
-       "linkmere: The specified folder doesn't exist.\n"},
+       "linkmere: the favourites folder doesn't exist: " + missing + "\n"},
       {"listing a missing favourites folder",
        {"--list-folders", "--favourites", missing},
        2,
-       "linkmere: The specified folder doesn't exist.\n"},
+       "linkmere: the favourites folder doesn't exist: " + missing + "\n"},
+      {"an empty file name",
+       {"--create", "--favourites", Favourites, "-o", ""},
+       2,
+       "linkmere: --output: the file name is empty\n"
+       "Try 'linkmere --help' for more information.\n"},
       {"no favourites folder", {"--create"}, 2, noFavourites},
       {"no favourites folder to list", {"--list-folders"}, 2, noFavourites},
       {"nothing matched",

@@ -39,13 +39,23 @@ FileStart FakePlatform::ReadFileStart(const std::string& path, std::size_t limit
 }
 
 // Recorded like the other operations; it fails by telling nothing, as the system's own does.
+std::optional<FileFacts> FakePlatform::LookAtFile(const std::string& path) {
+  if (!Passes("LookAtFile", path)) return std::nullopt;
+  return files_.LookAtFile(path);
+}
+
 std::optional<UnixSeconds> FakePlatform::ModificationTime(const std::string& path) {
-  try {
-    Before("ModificationTime", path);
-  } catch (const PlatformError&) {
-    return std::nullopt;
-  }
+  if (!Passes("ModificationTime", path)) return std::nullopt;
   return files_.ModificationTime(path);
+}
+
+bool FakePlatform::Passes(const std::string& operation, const std::string& path) {
+  try {
+    Before(operation, path);
+  } catch (const PlatformError&) {
+    return false;
+  }
+  return true;
 }
 
 void FakePlatform::OpenOutput(const std::string& path) {

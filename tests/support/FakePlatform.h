@@ -63,6 +63,7 @@ class FakePlatform : public Files,
   FolderIdentity IdentifyFolder(const std::string& path) override;
   FileStart ReadFileStart(const std::string& path, std::size_t limit) override;
   bool FileExists(const std::string& path) override { return files_.FileExists(path); }
+  std::optional<FileFacts> LookAtFile(const std::string& path) override;
   bool EntryExists(const std::string& path) override { return files_.EntryExists(path); }
   bool CanCreateFilesIn(const std::string& folder) override { return files_.CanCreateFilesIn(folder); }
   std::optional<UnixSeconds> ModificationTime(const std::string& path) override;
@@ -104,6 +105,8 @@ class FakePlatform : public Files,
 
  private:
   void Before(const std::string& operation, const std::string& path);
+  // Before, for an operation that fails by telling nothing: false where it fails.
+  bool Passes(const std::string& operation, const std::string& path);
 
   NativeFiles files_;
   NativeOutput output_;

@@ -56,6 +56,8 @@ class GatedFiles : public Files {
   FolderIdentity IdentifyFolder(const std::string& path) override;
   FileStart ReadFileStart(const std::string& path, std::size_t limit) override;
   bool FileExists(const std::string& path) override;
+  // The tree holds shortcuts, which no run looks at this way.
+  std::optional<FileFacts> LookAtFile(const std::string&) override { return std::nullopt; }
   bool EntryExists(const std::string& path) override;
   bool CanCreateFilesIn(const std::string&) override { return false; }
   std::optional<UnixSeconds> ModificationTime(const std::string& path) override;

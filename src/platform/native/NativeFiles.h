@@ -14,6 +14,7 @@ class NativeFiles : public Files {
   FolderIdentity IdentifyFolder(const std::string& path) override;
   FileStart ReadFileStart(const std::string& path, std::size_t limit) override;
   bool FileExists(const std::string& path) override;
+  std::optional<FileFacts> LookAtFile(const std::string& path) override;
   bool EntryExists(const std::string& path) override;
   bool CanCreateFilesIn(const std::string& folder) override;
   std::optional<UnixSeconds> ModificationTime(const std::string& path) override;

@@ -369,6 +369,12 @@ FolderIdentity NativeFiles::IdentifyFolder(const std::string& path) {
   return IdentityOf(info);
 }
 
+std::optional<FileFacts> NativeFiles::LookAtFile(const std::string& path) {
+  struct stat info {};
+  if (!StatusOf(path, info) || !S_ISREG(info.st_mode)) return std::nullopt;
+  return FileFacts{static_cast<std::uint64_t>(info.st_size), IdentityOf(info)};
+}
+
 FolderIdentity NativeFiles::IdentifyOpenedFolder(const OpenedFolder& folder) {
   const DescriptorFolder* held = HeldFolder(folder);
   if (held == nullptr) return Files::IdentifyOpenedFolder(folder);

@@ -112,11 +112,13 @@ void NativeOutput::OpenOutput(const std::string& path) {
   output->target = path;
   output->destination = FinalTarget(path);
   RefuseReadOnlyPage(output->destination, path);
+  // The new page is made beside the old one: a folder that refuses it is
+  // what failed, and is named.
   const std::string folder = FolderOf(output->destination);
   for (int attempt = 0; output->file < 0; ++attempt) {
     output->temporary = TemporaryNameIn(folder);
     output->file = ::open(output->temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (output->file < 0 && (errno != EEXIST || attempt == 100)) ThrowSystemError(errno, path);
+    if (output->file < 0 && (errno != EEXIST || attempt == 100)) ThrowSystemError(errno, folder);
   }
   output_ = std::move(output);
   if (const int error = TakeOverAccess(output_->file, output_->destination); error != 0) {

@@ -85,13 +85,14 @@ TEST_F(PageOutput, WritesANewPageWithANameOfTheWholeLength) {
   EXPECT_EQ(ReadFileBytes(longPage), "page");
 }
 
+// The folder, where the new page is made, is what fails, and is named.
 TEST_F(PageOutput, OpeningInAMissingFolderFails) {
   const std::string missing = folder / "missing/page.htm";
   try {
     platform.output.OpenOutput(missing);
     FAIL() << "opened " << missing;
   } catch (const PlatformError& failure) {
-    EXPECT_EQ(std::string(failure.what()), "No such file or directory: " + missing);
+    EXPECT_EQ(std::string(failure.what()), "No such file or directory: " + folder / "missing");
   }
 }
 
@@ -237,7 +238,8 @@ TEST_F(PageOutput, ALinkWhoseTargetCannotBeReplacedStaysAsItIs) {
   const struct {
     std::string path;
     std::string failure;
-  } cases[] = {{link, "Permission denied: " + link}, {dangling, "No such file or directory: " + dangling}};
+  } cases[] = {{link, "Permission denied: " + folder / "links/../real"},
+               {dangling, "No such file or directory: " + folder / "links/../missing"}};
   for (const auto& c : cases) {
     std::string failure = "(written)";
     {

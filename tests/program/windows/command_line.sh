@@ -40,7 +40,7 @@ expect() {
 expect_written() {
   expect "$1" 0
   { [ "$(wc -l <"$work/err")" -eq 1 ] &&
-    grep -Eq "^linkmere-cli: wrote [0-9]+ links in [0-9]+ folders to .*\\\\$2"$'\r$' "$work/err"; } ||
+    grep -Eq "^linkmere-cli: wrote [0-9]+ links? in [0-9]+ folders? to .*\\\\$2"$'\r$' "$work/err"; } ||
     fail "$1" "standard error: $(cat "$work/err")"
 }
 without_moment() {
@@ -111,7 +111,7 @@ expect "no option" 2 "linkmere-cli: nothing to do: give --create or --list-folde
 run "$program" --create --favourites "$favourites" -o refused.htm --title "   "
 expect "refused title" 2 "linkmere-cli: You haven't specified a title for the page."
 run "$program" --create --favourites "$(windows_path "$work/missing")"
-expect "missing favourites" 2 "linkmere-cli: The specified folder doesn't exist."
+expect "missing favourites" 2 "linkmere-cli: the favourites folder doesn't exist: $(windows_path "$work/missing")"
 run "$program" --create --favourites "$favourites" -o none.htm --no-root --no-subfolders --folder Travel --types ftp
 expect "nothing matched" 3 "linkmere-cli: No favourites were found matching the specified criteria."
 mkdir "$work/folder.htm"
