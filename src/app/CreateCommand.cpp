@@ -143,12 +143,13 @@ class CreateChecks {
 // names the folder the page will go into when it is not the program's.
 std::optional<std::string> AskingAnswerer::FolderForBareName() {
   std::string folder = DefaultPageFolder(platform_);
-  const std::string place =
-      folder == platform_.shell.ProgramFolder() ? Concatenated({"the ", AppTitle, " folder"}) : "the folder " + folder;
-  const MessageAnswer answer = platform_.dialogs.MessageBox(
-      Concatenated({"The file name you have specified doesn't include a folder.", CrLf, "Do you want to use ",
-                    place, "?"}),
-      MessageIcon::Question, MessageButtons::YesNo);
+  const std::string place = folder == platform_.shell.ProgramFolder()
+                                ? Concatenated({"the ", AppTitle, " folder"})
+                                : "the folder " + folder;
+  const MessageAnswer answer =
+      platform_.dialogs.MessageBox(Concatenated({"The file name you have specified doesn't include a folder.",
+                                                 CrLf, "Do you want to use ", place, "?"}),
+                                   MessageIcon::Question, MessageButtons::YesNo);
   if (answer != MessageAnswer::Yes) return std::nullopt;
   return folder;
 }

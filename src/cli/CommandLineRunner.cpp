@@ -287,7 +287,8 @@ std::variant<FavouritesListing, int> ListFavourites(const CommandLineRequest& re
     try {
       FavouritesSource source = OpenFavouritesSource(platform.files, *request.from, EnvironmentOf(system));
       if (source.bookmarks) {
-        if (!source.profileFolder.empty()) err << ProfileFolderText(source.profileFolder, source.path) << std::flush;
+        if (!source.profileFolder.empty())
+          err << ProfileFolderText(source.profileFolder, source.path) << std::flush;
         listing.folders = BookmarkFolders(*source.bookmarks);
         listing.root = std::move(source.path);
         listing.bookmarks = std::move(source.bookmarks);
@@ -429,8 +430,8 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
     return ExitRefused;
   }
   const std::string& written = toDevice ? outputPath : decision.choices.fileName;
-  if (const auto source = toStandardOutput ? std::nullopt
-                                           : SourceFileAt(services.files, favourites.filesRead, written)) {
+  if (const auto source =
+          toStandardOutput ? std::nullopt : SourceFileAt(services.files, favourites.filesRead, written)) {
     err << OutputIsSourceText(written, *source) << std::flush;
     return ExitRefused;
   }

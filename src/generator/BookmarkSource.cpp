@@ -20,7 +20,8 @@ std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 // The whole of a text file, once its size is seen to be within the limit;
 // one that grew past it while it was read is refused too.
 std::string ReadText(Files& files, const std::string& path) {
-  if (const std::optional<FileFacts> facts = files.LookAtFile(path); facts && facts->size > BookmarkFileLimit) {
+  if (const std::optional<FileFacts> facts = files.LookAtFile(path);
+      facts && facts->size > BookmarkFileLimit) {
     RefuseAsTooLarge();
   }
   FileStart whole = files.ReadFileStart(path, BookmarkFileLimit);
@@ -54,7 +55,8 @@ std::vector<std::string> FilesReadFor(Files& files, const std::string& path) {
   try {
     if (RecogniseBookmarkFile(files.ReadFileStart(path, RecognitionLength).bytes) ==
         BookmarkFormat::FirefoxPlaces) {
-      for (const std::string_view suffix : SqliteCompanionSuffixes) read.push_back(path + std::string(suffix));
+      for (const std::string_view suffix : SqliteCompanionSuffixes)
+        read.push_back(path + std::string(suffix));
     }
   } catch (const std::exception&) {
     // A file that cannot be read now was read as bookmarks: it is the one.

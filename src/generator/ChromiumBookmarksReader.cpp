@@ -187,7 +187,8 @@ BookmarkTree ReadChromiumBookmarks(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   BookmarksHandler handler;
   if (!Json::sax_parse(text.begin(), text.end(), &handler)) {
-    throw SourceError("it is not a valid Bookmarks file: " + WhereTextBreaks(text, handler.errorAt.value_or(0)));
+    throw SourceError("it is not a valid Bookmarks file: " +
+                      WhereTextBreaks(text, handler.errorAt.value_or(0)));
   }
   if (!handler.sawRoots) throw SourceError("it is JSON but holds no browser's bookmarks (no \"roots\")");
   return std::move(handler.tree);

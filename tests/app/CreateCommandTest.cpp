@@ -205,9 +205,10 @@ TEST(CreateCommand, ABareNameGoesWhereTheDefaultPageGoes) {
   const std::string ownCopy = home.MakeFolder("linkmere");
   const std::string missing = home / "gone";
   const TempFolder installed;
-  const std::string askHome = "The file name you have specified doesn't include a folder.\r\nDo you want to use the "
-                              "folder " +
-                              home.Path() + "?";
+  const std::string askHome =
+      "The file name you have specified doesn't include a folder.\r\nDo you want to use the "
+      "folder " +
+      home.Path() + "?";
   const struct {
     std::string programFolder;
     std::string folder;

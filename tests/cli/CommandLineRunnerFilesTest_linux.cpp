@@ -100,11 +100,13 @@ TEST_F(CommandLineRunnerTest, ABrowsersProfileFolderGivenToFromIsReadAsItsBookma
     std::string said;
   } cases[] = {
       {chromium, "y\tBookmarks bar\ny\tOther bookmarks\ny\tMobile bookmarks\n",
-       Name + chromium + " is a browser's profile folder, not a favourites folder: its bookmarks are read from " +
+       Name + chromium +
+           " is a browser's profile folder, not a favourites folder: its bookmarks are read from " +
            chromium + "/Bookmarks\n"},
       {firefox, "y\tBookmarks Menu\ny\tBookmarks Toolbar\ny\tOther Bookmarks\ny\tMobile Bookmarks\n",
-       Name + firefox + " is a browser's profile folder, not a favourites folder: its bookmarks are read from " +
-           firefox + "/places.sqlite\n"},
+       Name + firefox +
+           " is a browser's profile folder, not a favourites folder: its bookmarks are read from " + firefox +
+           "/places.sqlite\n"},
   };
   for (const auto& c : cases) {
     const Answer answer = RunAsTyped({"--list-folders", "--from", c.folder});

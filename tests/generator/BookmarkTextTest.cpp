@@ -54,8 +54,13 @@ TEST(BookmarkText, EscapesMarkupAndKeepsEverythingOnOneLine) {
       {R"(<a href="x">&'</a>)", "&lt;a href=&quot;x&quot;&gt;&amp;'&lt;/a&gt;",
        "&lt;a href=%22x%22&gt;&amp;'&lt;/a&gt;"},
       {"a\tb\rc\nd", "a b c d", "a%09b%0Dc%0Ad"},
-      {std::string("a\0b\x7F", 4), "a\xEF\xBF\xBD" "b ", "a"},  // a NUL as everywhere, DEL as a control
-      {"a\x01" "b\x7F", "a b ", "a%01b%7F"},
+      {std::string("a\0b\x7F", 4),
+       "a\xEF\xBF\xBD"
+       "b ",
+       "a"},  // a NUL as everywhere, DEL as a control
+      {"a\x01"
+       "b\x7F",
+       "a b ", "a%01b%7F"},
       {"C1\xC2\x85", "C1 ", "C1\xC2\x85"},  // NEXT LINE: a control character in a name only
       {"C:\\dir\\", "C:\\dir\\", "C:\\dir%5C"},
       {"javascript:alert(\"x\")", "javascript:alert(&quot;x&quot;)", "javascript:alert(%22x%22)"},

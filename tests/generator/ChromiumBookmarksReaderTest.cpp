@@ -53,7 +53,9 @@ TEST(ChromiumBookmarksReaderTest, ReadsOddButWellFormedFiles) {
       {"a NUL is U+FFFD in a name and ends an address, as in a shortcut",
        R"({"roots":{"other":{"name":"O\u0000x","children":[)"
        R"({"type":"url","name":"a\u0000b","url":"http://a/\u0000http://evil/"}]}}})",
-       {"1 O\xEF\xBF\xBDx", "2 a\xEF\xBF\xBD" "b <http://a/>"}},
+       {"1 O\xEF\xBF\xBDx",
+        "2 a\xEF\xBF\xBD"
+        "b <http://a/>"}},
       {"a \"roots\" anywhere but at the top is not the bookmarks'",
        R"({"meta":{"roots":{"other":{"children":[{"type":"url","url":"http://no/"}]}}},"roots":{}})",
        {}},
@@ -83,7 +85,8 @@ TEST(ChromiumBookmarksReaderTest, SaysWhereADamagedFileBreaks) {
   } cases[] = {
       {"{\n  \"roots\": {\n    \"other\": {\"children\": [",
        "it is not a valid Bookmarks file: it ends before its text is complete (line 3, column 28)"},
-      {"{\n  \"roots\": {\n  \"caf\xC3\xA9\": x", "it is not a valid Bookmarks file: its text is damaged at line 3, column 11"},
+      {"{\n  \"roots\": {\n  \"caf\xC3\xA9\": x",
+       "it is not a valid Bookmarks file: its text is damaged at line 3, column 11"},
       {"{\"roots\": {}}}", "it is not a valid Bookmarks file: its text is damaged at line 1, column 14"},
   };
   for (const auto& c : cases) {

@@ -109,8 +109,9 @@ TEST(FirefoxPlacesReaderTest, RefusesADatabaseWithNoRoomForItsCopyBeforeCopyingI
     ADD_FAILURE() << "read";
   } catch (const SourceError& refused) {
     const std::string message = refused.what();
-    EXPECT_TRUE(message.starts_with("it is read from a copy, which needs 8388608 MiB in the temporary folder " +
-                                    temporary.Path() + ", and only "))
+    EXPECT_TRUE(
+        message.starts_with("it is read from a copy, which needs 8388608 MiB in the temporary folder " +
+                            temporary.Path() + ", and only "))
         << message;
   }
   EXPECT_TRUE(testing::NamesIn(temporary.Path()).empty());

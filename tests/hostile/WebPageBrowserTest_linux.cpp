@@ -9,8 +9,8 @@
 #include "hostile/HeadlessBrowser.h"
 #include "hostile/HostileFavourites.h"
 #include "hostile/RunProgram.h"
-#include "shared/Text.h"
 #include "shared/ForeignText.h"
+#include "shared/Text.h"
 
 namespace linkmere::testing {
 namespace {
