@@ -81,8 +81,9 @@ check() {
   xprop -id "$id" _NET_WM_STATE | grep -Eq "FULLSCREEN|MAXIMIZED" && fail "$name" "full screen or maximised"
   [ "$(xprop -id "$id" WM_CLASS | sed 's/.* = //')" = '"linkmere", "Linkmere"' ] ||
     fail "$name" "$(xprop -id "$id" WM_CLASS)"
+  # How it ends is the window program's own test's: here only that it ends.
   kill -TERM "$pid"
-  wait "$pid" || fail "$name" "exit status $? after SIGTERM"
+  wait "$pid"
 }
 
 check "scale 1" 1
