@@ -450,22 +450,28 @@ TEST_F(MainFormTest, TheEndOfTheSessionSavesEveryChoiceAndClosesTheWindow) {
   EXPECT_FALSE(form->IsOpen());
 }
 
-TEST_F(MainFormTest, EscDuringARunCancelsIt) {
+// Cancel takes the focus at every run's start, the second's as the first's:
+// Esc cancels, and so does Space on the focused button.
+TEST_F(MainFormTest, CancelHasTheFocusDuringEveryRun) {
   Start();
   SetText(control::txtFilename, pages + "\\page.htm");
-  events.onPump = [&] {
-    if (events.pumps != 1) return;
-    EXPECT_EQ(::GetFocus(), Get(control::cmdCancel));
-    PressKey(VK_ESCAPE);
-  };
-  Click(control::cmdCreate);
+  for (const WPARAM key : {WPARAM{VK_ESCAPE}, WPARAM{VK_SPACE}}) {
+    SCOPED_TRACE(key == VK_ESCAPE ? "first run, Esc" : "second run, Space");
+    events.pumps = 0;
+    events.onPump = [&] {
+      if (events.pumps != 1) return;
+      EXPECT_EQ(::GetFocus(), Get(control::cmdCancel));
+      PressKey(key);
+    };
+    Click(control::cmdCreate);
 
-  EXPECT_EQ(events.pumps, 1);  // the run ended with the first folder
-  EXPECT_TRUE(fake.dialogs.Messages().empty());
-  EXPECT_FALSE(fs::exists(pages + "\\page.htm"));
-  EXPECT_TRUE(IsShown(control::cmdCreate));
-  EXPECT_FALSE(IsShown(control::cmdCancel));
-  EXPECT_EQ(::GetFocus(), Get(control::cmdCreate));
+    EXPECT_EQ(events.pumps, 1);  // the run ended with the first folder
+    EXPECT_TRUE(fake.dialogs.Messages().empty());
+    EXPECT_FALSE(fs::exists(pages + "\\page.htm"));
+    EXPECT_TRUE(IsShown(control::cmdCreate));
+    EXPECT_FALSE(IsShown(control::cmdCancel));
+    EXPECT_EQ(::GetFocus(), Get(control::cmdCreate));
+  }
 }
 
 TEST_F(MainFormTest, ClosingDuringARunCancelsItAndThenClosesAndSaves) {
