@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "app/Documents.h"
+#include "app/WindowModel.h"
 #include "platform/win32/WindowText.h"
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
@@ -438,6 +439,30 @@ TEST_F(MainFormTest, ClosingByExitOrByTheCloseBoxSavesEveryChoice) {
     form.reset();
     ::RegDeleteTreeA(HKEY_CURRENT_USER, store.KeyPath().c_str());
   }
+}
+
+// Choices that cannot be saved (a key that cannot be made stands for one
+// the user may not write) are not lost silently: Exit says so, once, with
+// the system's reason, and the window closes. At the end of the session,
+// with no one to answer, it closes without a word.
+TEST_F(MainFormTest, ChoicesThatCannotBeSavedAreToldOnceAsTheWindowCloses) {
+  const RegistryStore kept = store;
+  store = RegistryStore(kept.KeyPath() + "\\" + std::string(300, 'k'));
+  Start();
+  fake.dialogs.Answer(MessageAnswer::Ok);
+  Click(control::cmdExit);
+  EXPECT_FALSE(form->IsOpen());
+  ASSERT_EQ(fake.dialogs.Messages().size(), 1u);
+  const auto& told = fake.dialogs.Messages()[0];
+  EXPECT_TRUE(told.text.starts_with(std::string(ChoicesNotSavedMessage) + "\r\n\r\n")) << told.text;
+  EXPECT_NE(told.text.find(": HKEY_CURRENT_USER\\Software\\"), std::string::npos) << told.text;
+  EXPECT_EQ(told.icon, MessageIcon::Exclamation);
+
+  Restart();
+  ::SendMessageW(form->Handle(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_FALSE(form->IsOpen());
+  EXPECT_EQ(fake.dialogs.Messages().size(), 1u);
+  store = kept;
 }
 
 // Log-off ends the process without a close the user made.
