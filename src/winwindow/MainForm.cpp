@@ -8,6 +8,7 @@
 #include "winwindow/Dpi.h"
 #include "winwindow/FolderList.h"
 #include "winwindow/Resources.h"
+#include "winwindow/WindowClass.h"
 // After <windows.h>:
 #include <commctrl.h>
 
@@ -15,7 +16,6 @@ namespace linkmere::win {
 
 namespace {
 
-constexpr const wchar_t* WindowClassName = L"LinkmereMainForm";
 // A fixed single border, no maximise box.
 constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr int ClientWidthTwips = 7680;
