@@ -138,7 +138,8 @@ const auto Rows = std::to_array<OptionRow>({
      nullptr},
     {O::ListSources, S::Mode, "", "--list-sources", "", "", false, V::None,
      "print the browsers whose bookmarks were found here, one a line: the browser's word (for --from), a "
-     "tab, the file, a tab, and how many links it holds; write nothing",
+     "tab, the file, a tab, and how many links it holds (or \"cannot be read\", and why on standard "
+     "error); write nothing",
      nullptr},
     {O::Help, S::Mode, "", "--help", "", "", false, V::None, "display this help and exit", nullptr},
     {O::Version, S::Mode, "", "--version", "", "", false, V::None, "output version information and exit",

@@ -322,10 +322,21 @@ int ListFolders(const CommandLineRequest& request, const CommandLineSystem& syst
   return ExitWritten;
 }
 
-// The browsers whose bookmarks are here, each with its file and count of links.
-int ListSources(const CommandLineSystem& system, std::ostream& out) {
-  out << BrowserSourcesText(ListBrowserSources(system.files, EnvironmentOf(system))) << std::flush;
-  return ExitWritten;
+// The browsers whose bookmarks are here, each with its file and count of
+// links; why a file cannot be read goes to `err`. Refused when none of them
+// could be read.
+int ListSources(const CommandLineSystem& system, std::ostream& out, std::ostream& err) {
+  const std::vector<ListedSource> sources = ListBrowserSources(system.files, EnvironmentOf(system));
+  out << BrowserSourcesText(sources) << std::flush;
+  bool anyRead = sources.empty();
+  for (const ListedSource& source : sources) {
+    if (source.links) {
+      anyRead = true;
+    } else {
+      err << MessageText(source.failure) << std::flush;
+    }
+  }
+  return anyRead ? ExitWritten : ExitRefused;
 }
 
 constexpr std::string_view StandardOutputName = "-";
@@ -507,7 +518,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, con
     case CommandLineMode::ListFolders:
       return ListFolders(request, system, out, err);
     case CommandLineMode::ListSources:
-      return ListSources(system, out);
+      return ListSources(system, out, err);
     case CommandLineMode::Create:
       break;
   }

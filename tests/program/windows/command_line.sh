@@ -221,6 +221,31 @@ leftovers=$(find "$work" -maxdepth 1 \( -name 'C:*' -o -name '*stream*' -o -name
   -o -iname 'nul*' -o -name 'links*' \))
 [ -n "$leftovers" ] && fail "refused names" "written: $leftovers"
 
+local_app_data=$("$winepath" -u "$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
+chrome="$local_app_data/Google/Chrome/User Data/Default"
+mkdir -p "$chrome"
+printf '%s' '{"roots": {"bookmark_bar": {"children": [{"name": "A", "type": "url", "url": "http://a.example/"}],
+  "name": "Bookmarks bar", "type": "folder"}, "other": {"children": [], "name": "Other bookmarks", "type": "folder"}},
+  "version": 1}' >"$chrome/Bookmarks"
+
+# --list-sources keeps its three columns; why a file cannot be read goes to
+# standard error, and nothing read at all is a refused input.
+edge="$local_app_data/Microsoft/Edge/User Data/Default"
+mkdir -p "$edge"
+printf 'no bookmarks here' >"$edge/Bookmarks"
+chrome_file=$(windows_path "$chrome/Bookmarks")
+edge_file=$(windows_path "$edge/Bookmarks")
+run "$program" --list-sources
+expect "--list-sources" 0
+printf 'chrome\t%s\t1 link\r\nedge\t%s\tcannot be read\r\n' "$chrome_file" "$edge_file" | cmp -s - "$work/out" ||
+  fail "--list-sources" "standard output: $(cat "$work/out")"
+{ [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF "linkmere-cli: \"$edge_file\" holds no favourites" "$work/err"; } ||
+  fail "--list-sources" "standard error: $(cat "$work/err")"
+rm -rf "$local_app_data/Google"
+run "$program" --list-sources
+expect "--list-sources, none read" 2
+rm -rf "$local_app_data/Microsoft/Edge"
+
 run "$program" --help
 expect "--help" 0 ""
 [ "$(head -n 1 "$work/out" | tr -d '\r')" = "Usage: linkmere-cli [--help | --version]" ] ||
@@ -228,4 +253,4 @@ expect "--help" 0 ""
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
 echo "linkmere-cli.exe: the kept page, the stored choices, the default page, the exit statuses, names beyond the code page," \
-  "names Windows keeps and the forms of paths"
+  "names Windows keeps, the forms of paths and the browsers' sources"
