@@ -107,7 +107,7 @@ fi
 run "$program" --create --frobnicate
 expect "usage error" 2 "linkmere-cli: unknown option '--frobnicate'"$'\r\n'"Try 'linkmere-cli --help' for more information."
 run "$program"
-expect "no option" 2 "linkmere-cli: nothing to do: give --create or --list-folders"$'\r\n'"Try 'linkmere-cli --help' for more information."
+expect "no option" 2 "linkmere-cli: nothing to do: give --create or --list-folders (Linkmere.exe opens the window)"$'\r\n'"Try 'linkmere-cli --help' for more information."
 run "$program" --create --favourites "$favourites" -o refused.htm --title "   "
 expect "refused title" 2 "linkmere-cli: You haven't specified a title for the page."
 run "$program" --create --favourites "$(windows_path "$work/missing")"
@@ -188,6 +188,16 @@ for piece in '<H3>aux</H3>' '<H3>CON</H3>' '<H3>com1</H3>' '<H3>Dot.</H3>' '<H3>
   grep -qF "$piece" "$work/odd.htm" || fail "names Windows keeps" "no $piece in the page"
 done
 
+# Devices are written as they are: no ".htm", no temporary file.
+for device in NUL '\\.\NUL'; do
+  run "$program" --create --favourites "$favourites" -o "$device"
+  expect "-o $device" 0
+  { [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF "to $device"$'\r' "$work/err"; } ||
+    fail "-o $device" "standard error: $(cat "$work/err")"
+done
+leftovers=$(find "$work" -maxdepth 1 \( -iname 'nul*' -o -name '*.tmp' \))
+[ -n "$leftovers" ] && fail "-o NUL" "left behind: $leftovers"
+
 # Paths in the forms that take names as they are, and shares.
 long_favourites='\\?\'"$favourites"
 run "$program" --create --favourites "$long_favourites" -o '\\?\'"$(windows_path "$work")\\long form.htm" \
@@ -221,12 +231,22 @@ leftovers=$(find "$work" -maxdepth 1 \( -name 'C:*' -o -name '*stream*' -o -name
   -o -iname 'nul*' -o -name 'links*' \))
 [ -n "$leftovers" ] && fail "refused names" "written: $leftovers"
 
+# A folder is named as Windows matches names, letter case ignored, in a
+# favourites folder and in a browser's bookmarks.
+run "$program" --create --favourites "$favourites" -o cased.htm --folder computing --folder 'NEWS & SPORT'
+expect_written "--folder in any case" cased.htm
+grep -q '<H3>Computing</H3>' "$work/cased.htm" && grep -q '<H3>news &amp; sport</H3>' "$work/cased.htm" ||
+  fail "--folder in any case" "the folders are not in the page"
 local_app_data=$("$winepath" -u "$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
 chrome="$local_app_data/Google/Chrome/User Data/Default"
 mkdir -p "$chrome"
 printf '%s' '{"roots": {"bookmark_bar": {"children": [{"name": "A", "type": "url", "url": "http://a.example/"}],
   "name": "Bookmarks bar", "type": "folder"}, "other": {"children": [], "name": "Other bookmarks", "type": "folder"}},
   "version": 1}' >"$chrome/Bookmarks"
+run "$program" --create --from chrome --folder 'bookmarks bar' -o chrome.htm
+expect_written "--from chrome --folder in any case" chrome.htm
+run "$program" --create --from chrome --folder Nowhere -o chrome.htm
+expect "--from chrome --folder Nowhere" 2 "linkmere-cli: --folder: the browser's bookmarks have no folder 'Nowhere'"$'\r\n'"Try 'linkmere-cli --help' for more information."
 
 # --list-sources keeps its three columns; why a file cannot be read goes to
 # standard error, and nothing read at all is a refused input.
@@ -250,7 +270,9 @@ run "$program" --help
 expect "--help" 0 ""
 [ "$(head -n 1 "$work/out" | tr -d '\r')" = "Usage: linkmere-cli [--help | --version]" ] ||
   fail --help "first line: $(head -n 1 "$work/out")"
+grep -q "Linkmere.exe opens the window" "$work/out" || fail --help "it does not say how the window is opened"
+grep -q "With no argument" "$work/out" && fail --help "it offers the window with no argument"
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
 echo "linkmere-cli.exe: the kept page, the stored choices, the default page, the exit statuses, names beyond the code page," \
-  "names Windows keeps, the forms of paths and the browsers' sources"
+  "names Windows keeps, devices, the forms of paths, folders in any case and the browsers' sources"
