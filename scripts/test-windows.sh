@@ -6,10 +6,14 @@
 # others without one. Installs the cross-compiler, Wine, NSIS and Xvfb when
 # they are missing; when they cannot be had it says so and skips (exit 0). A
 # failing build or test fails.
-# Usage: scripts/test-windows.sh [build folder]
+# Usage: scripts/test-windows.sh [build folder] [test name pattern]
+# With a pattern (a regular expression, as ctest -R takes it) only the tests
+# it matches run, for a quicker look while working; the test command runs
+# them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-windows}
+only=(${2:+-R "$2"})
 
 # nsis: makensis, for the setup file; xvfb-run needs xauth, which Debian
 # only recommends.
@@ -65,7 +69,7 @@ start_wine
 wineserver -w
 keep_server
 start_wine
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --label-exclude display
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --label-exclude display "${only[@]}"
 
 # Wine's controls need a display. Wine draws the windows' frames itself, as
 # Windows does, since no window manager runs there. The prefix's Wine
@@ -78,5 +82,5 @@ wineserver -w
 keep_server
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   wine cmd /c exit >/dev/null 2>&1 || echo "Windows: Wine'"'"'s first program on the virtual display ended with status $?"
-  ctest --test-dir "$1" --output-on-failure --label-regex display --timeout 300' -- "$build_dir"
+  ctest --test-dir "$1" --output-on-failure --label-regex display --timeout 300 "${@:2}"' -- "$build_dir" "${only[@]}"
 echo "Windows: the window's screenshots are $build_dir/linkmere-window*.bmp (-200: at 200 %)"

@@ -131,7 +131,7 @@ std::string BrowserSourcesText(const std::vector<ListedSource>& sources) {
     if (source.links) {
       text += std::to_string(*source.links) + (*source.links == 1 ? " link" : " links");
     } else {
-      text += source.failure;
+      text += UnreadSourceText;
     }
     text += '\n';
   }

@@ -57,7 +57,10 @@ struct ListedSource {
 std::vector<ListedSource> ListBrowserSources(Files& files, const Environment& environment,
                                              BrowserSystem system = CurrentBrowserSystem);
 
-// The listing as lines for the user: the word, the path and the count of links (or why it could not be read).
+// The listing as lines for the user: the word, the path and the count of
+// links, or UnreadSourceText in its place; why it could not be read is for
+// the caller to tell apart, so that each line keeps its three columns.
 std::string BrowserSourcesText(const std::vector<ListedSource>& sources);
+inline constexpr const char* UnreadSourceText = "cannot be read";
 
 }  // namespace linkmere

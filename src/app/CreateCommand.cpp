@@ -2,6 +2,7 @@
 
 #include "settings/Choices.h"
 #include "shared/AppIdentity.h"
+#include "shared/PathForms.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -30,7 +31,7 @@ class CreateChecks {
   CreateDecision Run() {
     const bool accepted = CheckLinkTypes() && NormaliseTitle() && CheckTargetFrame() && NormaliseFileName() &&
                           CheckFileNameCharacters() && CheckNamePartPresent() && SettleFolder() &&
-                          CheckNameStart() && AddDefaultExtension() && ConfirmReplace();
+                          CheckNamePart() && AddDefaultExtension() && ConfirmReplace();
     if (accepted) decision_.outcome = CreateDecision::Outcome::Accepted;
     return decision_;
   }
@@ -78,8 +79,14 @@ class CreateChecks {
     return true;
   }
 
+  // Besides the five characters no name may hold anywhere: past the
+  // drive or share, those the system keeps for itself, and no start from a
+  // drive's current folder, which the user cannot see.
   bool CheckFileNameCharacters() {
-    if (FileName().find_first_of("*<>|\"") != std::string::npos) {
+    const std::string_view name = FileName();
+    const bool reserved =
+        name.substr(PathRootLength(name)).find_first_of(ReservedNameCharacters) != std::string::npos;
+    if (name.find_first_of("*<>|\"") != std::string::npos || reserved || IsDriveRelative(name)) {
       return Refuse("The specified file name is not valid.");
     }
     return true;
@@ -111,8 +118,11 @@ class CreateChecks {
     return Refuse(MissingFolderMessage);
   }
 
-  bool CheckNameStart() {
-    if (FileName()[LastSeparatorPosition(FileName())] == '.') {
+  // No page is named with a dot first, nor by a name that the system keeps
+  // for a device or would store otherwise.
+  bool CheckNamePart() {
+    const std::string_view name = std::string_view(FileName()).substr(LastSeparatorPosition(FileName()));
+    if (name.front() == '.' || IsReservedName(name)) {
       return Refuse("The specified file name is not valid.");
     }
     return true;

@@ -7,6 +7,7 @@
 #include "app/StartUp.h"
 #include "settings/Choices.h"
 #include "shared/AppIdentity.h"
+#include "shared/Text.h"
 
 namespace linkmere {
 
@@ -167,14 +168,20 @@ bool WindowModel::CloseRequested() {
 // none of them: nothing is saved, as when start-up ends the program.
 void WindowModel::SessionEnds() {
   if (!startedUp_ || choicesSaved_) return;
-  SaveChoicesOnce();
+  SaveChoicesOnce(false);
   if (!CloseRequested()) return;
   view_.CloseWindow();
 }
 
-void WindowModel::SaveChoicesOnce() {
+// Choices that could not be kept are lost; the user hears of it once,
+// before the window goes. At the end of the session no one is there to
+// answer a message, which would only hold the system up.
+void WindowModel::SaveChoicesOnce(bool tellFailure) {
   if (std::exchange(choicesSaved_, true)) return;
-  SaveChoices(platform_.store, ReadChoices());
+  const std::optional<std::string> failure = SaveChoices(platform_.store, ReadChoices());
+  if (!failure || !tellFailure) return;
+  platform_.dialogs.MessageBox(Concatenated({ChoicesNotSavedMessage, CrLf, CrLf, *failure}),
+                               MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void WindowModel::SetEditing(bool enabled) {

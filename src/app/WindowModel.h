@@ -10,6 +10,10 @@
 
 namespace linkmere {
 
+// What the window says, before the reason, when it closes without having
+// kept the user's choices for the next start.
+inline constexpr const char* ChoicesNotSavedMessage = "Your choices could not be saved for the next start.";
+
 // Which of the window's controls can be used, as the model has set them.
 struct WindowControls {
   bool editing = true;         // else busy: a run is going on
@@ -44,14 +48,14 @@ class WindowModel : public RunHost {
   bool EscapePressed();
   void HomePageClicked();
   // The close box or Exit: true when the window goes now, its choices
-  // saved. The close is never refused; while the Create command is on the
-  // stack it counts as Cancel, a question of it that is open then gets the
-  // answer that goes no further, and the window closes once the command
-  // has returned.
+  // saved, or the user told why they could not be. The close is never
+  // refused; while the Create command is on the stack it counts as Cancel,
+  // a question of it that is open then gets the answer that goes no
+  // further, and the window closes once the command has returned.
   bool CloseRequested();
   // The user logs out or the system shuts down: a close the user did not
-  // ask for. The choices are saved once and the window closes, as soon as
-  // a run on the stack has returned.
+  // ask for. The choices are saved once, without a word when they cannot
+  // be, and the window closes, as soon as a run on the stack has returned.
   void SessionEnds();
 
   // Every choice as the window's controls hold it.
@@ -72,7 +76,8 @@ class WindowModel : public RunHost {
  private:
   void PutChoices(const PageOptions& choices);
   void CarryOutCreateCommand();
-  void SaveChoicesOnce();
+  // `tellFailure`: a save that fails is told to the user.
+  void SaveChoicesOnce(bool tellFailure = true);
 
   const Platform& platform_;
   WindowView& view_;

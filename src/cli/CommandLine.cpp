@@ -9,6 +9,7 @@
 
 #include "cli/EscapedNames.h"
 #include "generator/BrowserProfiles.h"
+#include "shared/PathForms.h"
 
 namespace linkmere {
 
@@ -45,6 +46,18 @@ using Applied = std::optional<UsageError>;
 template <std::optional<std::string> CommandLineRequest::*Text>
 Applied SetText(CommandLineRequest& request, const std::string& value) {
   request.*Text = value;
+  return std::nullopt;
+}
+
+// A path, never one from a drive's current folder ("C:page.htm"), which
+// the user cannot see.
+template <OptionId Id, std::optional<std::string> CommandLineRequest::*Path>
+Applied SetPath(CommandLineRequest& request, const std::string& value) {
+  if (IsDriveRelative(value)) {
+    return UsageError{OptionName(Id) + ": " + Quoted(value) + " is relative to the current folder of drive " +
+                      value.substr(0, 2) + "; give the full path"};
+  }
+  request.*Path = value;
   return std::nullopt;
 }
 
@@ -128,25 +141,26 @@ const auto Rows = std::to_array<OptionRow>({
      nullptr},
     {O::ListSources, S::Mode, "", "--list-sources", "", "", false, V::None,
      "print the browsers whose bookmarks were found here, one a line: the browser's word (for --from), a "
-     "tab, the file, a tab, and how many links it holds; write nothing",
+     "tab, the file, a tab, and how many links it holds (or \"cannot be read\", and why on standard "
+     "error); write nothing",
      nullptr},
     {O::Help, S::Mode, "", "--help", "", "", false, V::None, "display this help and exit", nullptr},
     {O::Version, S::Mode, "", "--version", "", "", false, V::None, "output version information and exit",
      nullptr},
     {O::Favourites, S::ListOrCreate, "", "--favourites", "", "DIR", false, V::Directory,
      "read the favourites in DIR (also for --list-folders; never stored)",
-     SetText<&CommandLineRequest::favouritesFolder>},
+     SetPath<O::Favourites, &CommandLineRequest::favouritesFolder>},
     {O::From, S::ListOrCreate, "", "--from", "", "SOURCE", false, V::Source,
      "read the favourites from SOURCE (also for --list-folders; never stored, so not with --save): a "
      "favourites folder, a bookmark "
      "file (HTML), a Chromium-family Bookmarks file or Firefox's places.sqlite, told apart by what they "
      "hold; or the bookmarks of the default profile of {} (./NAME for a file of that name). A browser's "
      "own folders (its bookmarks bar, menu, ...) are the top-level folders, their links in its order",
-     SetText<&CommandLineRequest::from>},
+     SetPath<O::From, &CommandLineRequest::from>},
     {O::Output, S::Create, "-o", "--output", "", "FILE", false, V::File,
      "write the page to FILE (- for standard output); a name with no folder is in the current folder; an "
      "existing page is replaced",
-     SetText<&CommandLineRequest::fileName>},
+     SetPath<O::Output, &CommandLineRequest::fileName>},
     {O::Other, S::Create, "", "--title", "", "TEXT", false, V::Text, "give the page the title TEXT",
      SetText<&CommandLineRequest::pageTitle>},
     {O::Folder, S::Create, "", "--folder", "", "NAME", true, V::TopFolder,

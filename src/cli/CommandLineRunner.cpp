@@ -25,6 +25,7 @@
 #include "platform/native/NativeShell.h"
 #include "settings/Choices.h"
 #include "shared/ErrorDescription.h"
+#include "shared/PathForms.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -165,7 +166,7 @@ class DeviceOutput : public PageOutput {
 
   void OpenOutput(const std::string&) override {
     DiscardOutput();
-    file_ = std::fopen(path_.c_str(), "wb");
+    file_ = OpenDevice(path_);
     if (file_ == nullptr) Fail(errno);
   }
   void WriteOutput(std::string_view text) override {
@@ -337,18 +338,30 @@ int ListFolders(const CommandLineRequest& request, const CommandLineSystem& syst
   return ExitWritten;
 }
 
-// The browsers whose bookmarks are here, each with its file and count of links.
-int ListSources(const CommandLineSystem& system, std::ostream& out) {
-  out << BrowserSourcesText(ListBrowserSources(system.files, EnvironmentOf(system))) << std::flush;
-  return ExitWritten;
+// The browsers whose bookmarks are here, each with its file and count of
+// links; why a file cannot be read goes to `err`. Refused when none of them
+// could be read.
+int ListSources(const CommandLineSystem& system, std::ostream& out, std::ostream& err) {
+  const std::vector<ListedSource> sources = ListBrowserSources(system.files, EnvironmentOf(system));
+  out << BrowserSourcesText(sources) << std::flush;
+  bool anyRead = sources.empty();
+  for (const ListedSource& source : sources) {
+    if (source.links) {
+      anyRead = true;
+    } else {
+      err << MessageText(source.failure) << std::flush;
+    }
+  }
+  return anyRead ? ExitWritten : ExitRefused;
 }
 
 constexpr std::string_view StandardOutputName = "-";
 
-// Where --output's FILE is: a bare name in the current folder, as the checks put it.
+// Where --output's FILE is: a bare name in the current folder, as the checks
+// put it, unless the system keeps it for a device.
 std::string OutputPath(const std::string& fileName, const std::string& currentFolder) {
   const bool bare = fileName.find_first_of(std::string("/") + PathSeparator) == std::string::npos;
-  return bare ? JoinPath(currentFolder, fileName) : fileName;
+  return bare && !IsDeviceName(fileName) ? JoinPath(currentFolder, fileName) : fileName;
 }
 
 // A folder (not a file) of that name exists.
@@ -406,7 +419,7 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
   PageOptions choices = LoadChoices(services);
   choices.folders = favourites.folders;
   const std::string storedFileName = choices.fileName;
-  if (const auto error = ApplyOverrides(request, choices)) {
+  if (const auto error = ApplyOverrides(request, choices, favourites.bookmarks.has_value())) {
     err << UsageErrorText(*error) << std::flush;
     return ExitRefused;
   }
@@ -467,16 +480,20 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
 }
 
 bool Named(const std::vector<std::string>& names, const std::string& name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& given) { return SameFolderName(given, name); });
 }
 
-std::optional<UsageError> TickFolders(const CommandLineRequest& request, std::vector<FolderEntry>& folders) {
+std::optional<UsageError> TickFolders(const CommandLineRequest& request, std::vector<FolderEntry>& folders,
+                                      bool browserFolders) {
   for (const std::string& name : request.folders) {
-    const bool listed = std::any_of(folders.begin(), folders.end(),
-                                    [&](const FolderEntry& folder) { return folder.name == name; });
+    const bool listed = std::any_of(folders.begin(), folders.end(), [&](const FolderEntry& folder) {
+      return SameFolderName(folder.name, name);
+    });
     if (!listed) {
-      return UsageError{OptionName(OptionId::Folder) + ": the favourites folder has no folder '" + name +
-                        "'"};
+      return UsageError{OptionName(OptionId::Folder) + ": " +
+                        (browserFolders ? "the browser's bookmarks have" : "the favourites folder has") +
+                        " no folder '" + name + "'"};
     }
   }
   for (FolderEntry& folder : folders) {
@@ -493,8 +510,9 @@ void Override(const std::optional<Value>& given, Value& choice) {
 
 }  // namespace
 
-std::optional<UsageError> ApplyOverrides(const CommandLineRequest& request, PageOptions& options) {
-  if (auto error = TickFolders(request, options.folders)) return error;
+std::optional<UsageError> ApplyOverrides(const CommandLineRequest& request, PageOptions& options,
+                                         bool browserFolders) {
+  if (auto error = TickFolders(request, options.folders, browserFolders)) return error;
   Override(request.fileName, options.fileName);
   Override(request.pageTitle, options.pageTitle);
   Override(request.includeRoot, options.includeRoot);
@@ -529,7 +547,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, con
     case CommandLineMode::ListFolders:
       return ListFolders(request, system, out, err);
     case CommandLineMode::ListSources:
-      return ListSources(system, out);
+      return ListSources(system, out, err);
     case CommandLineMode::Create:
       break;
   }

@@ -47,10 +47,12 @@ std::optional<int> RunNativeCommandLine(const std::vector<std::string>& argument
 
 // Puts the command line's overrides over the stored choices. `options`
 // comes with the stored choices and the favourites folder's top-level
-// folders, listed in the window's order with their stored ticks; --folder
-// ticks exactly the folders it names (matched byte for byte), --all-folders
-// ticks every one. A --folder name that is not listed is a usage error, and
-// `options` is left as it was.
-std::optional<UsageError> ApplyOverrides(const CommandLineRequest& request, PageOptions& options);
+// folders, listed in the window's order with their stored ticks, or a
+// browser's (`browserFolders`); --folder ticks exactly the folders it names
+// (matched as the system matches names: on Windows, letter case ignored),
+// --all-folders ticks every one. A --folder name that is not listed is a
+// usage error, which names the kind of folder, and `options` is left as it was.
+std::optional<UsageError> ApplyOverrides(const CommandLineRequest& request, PageOptions& options,
+                                         bool browserFolders = false);
 
 }  // namespace linkmere

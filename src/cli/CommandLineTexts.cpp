@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* Introduction =
     "Turn your Internet Favorites, a folder tree of Internet Shortcut files (*.url),\n"
-    "into one HTML page of links. With no argument, open the window.\n";
+    "into one HTML page of links. ";
 
 constexpr const char* ExitStatusHelp =
     "Exit status:\n"
@@ -117,7 +117,8 @@ std::string HelpText() {
                        OptionName(OptionId::ListSources),
                        "\n",
                        Introduction,
-                       "\n",
+                       WindowHelp,
+                       "\n\n",
                        OptionsHelp(true),
                        "\n",
                        "Options of ",
@@ -152,8 +153,8 @@ std::string UsageErrorText(const UsageError& error) {
 }
 
 UsageError NoActionError() {
-  return {Concatenated(
-      {"nothing to do: give ", OptionName(OptionId::Create), " or ", OptionName(OptionId::ListFolders)})};
+  return {Concatenated({"nothing to do: give ", OptionName(OptionId::Create), " or ",
+                        OptionName(OptionId::ListFolders), NoArgumentHint})};
 }
 
 std::string MessageText(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,11 @@ extern const char* const FavouritesFolderHelp;
 extern const char* const FavouritesNotFoundReason;
 // The exit status of an interrupted run, as --help says it.
 extern const char* const InterruptedStatusHelp;
+// How the window is opened, as --help says it in one sentence.
+extern const char* const WindowHelp;
+// The same, as the refusal of no argument at all ends, where it is one:
+// where no argument opens the window, nothing.
+extern const char* const NoArgumentHint;
 
 // The width in characters of the terminal that standard error shows on; 80
 // when the terminal does not tell; nothing when standard error is no
@@ -27,6 +33,13 @@ std::optional<std::size_t> ErrorTerminalColumns();
 // Whether `path` is an existing device or named pipe, which a page is
 // written into as it is (no temporary file beside it, no ".htm" added).
 bool IsDeviceOrPipe(const std::string& path);
+// Opens such a device or pipe to write into it; nullptr, with errno set,
+// when it cannot be opened.
+std::FILE* OpenDevice(const std::string& path);
+
+// Whether two names of folders are the same, as the system matches the
+// names of files: on Windows with letter case ignored.
+bool SameFolderName(const std::string& a, const std::string& b);
 
 // Standard output takes bytes as they are (on Windows, no CR added before
 // each LF), for a page written there with its own CR LF line ends.

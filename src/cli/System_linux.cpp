@@ -16,6 +16,8 @@ const char* const FavouritesFolderHelp =
     "Favorites folder of the Wine prefix.\n";
 const char* const FavouritesNotFoundReason = "neither ~/Favorites nor the Wine prefix's";
 const char* const InterruptedStatusHelp = " 128+N  if interrupted by signal N.\n";
+const char* const WindowHelp = "With no argument, open the window.";
+const char* const NoArgumentHint = "";
 
 std::optional<std::size_t> ErrorTerminalColumns() {
   if (::isatty(STDERR_FILENO) == 0) return std::nullopt;
@@ -29,6 +31,10 @@ bool IsDeviceOrPipe(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 &&
          (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISFIFO(info.st_mode));
 }
+
+std::FILE* OpenDevice(const std::string& path) { return std::fopen(path.c_str(), "wb"); }
+
+bool SameFolderName(const std::string& a, const std::string& b) { return a == b; }
 
 void UseBinaryStandardOutput() {}
 

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "cli/System.h"
+#include "platform/native/WideText_windows.h"
 #include "platform/native/Win32_windows.h"
+#include "shared/PathForms.h"
 // After <windows.h>:
 #include <fcntl.h>
 #include <io.h>
@@ -22,9 +24,23 @@ const char* const FavouritesNotFoundReason = "Windows names none for this user";
 const char* const InterruptedStatusHelp =
     " 128+N  if interrupted: 130 by Ctrl+C (SIGINT), 149 by Ctrl+Break (SIGBREAK),\n"
     "        143 when the console is closed or the user logs off (SIGTERM).\n";
+// The window is a program of its own.
+const char* const WindowHelp = "Linkmere.exe opens the window.";
+const char* const NoArgumentHint = " (Linkmere.exe opens the window)";
 
-// Windows' devices (NUL, CON) are names, not files of the tree: none is told apart here.
-bool IsDeviceOrPipe(const std::string&) { return false; }
+// A device is named in the device namespace ("\\.\NUL", "\\.\pipe\name"), or
+// by the name that Windows keeps for it ("NUL", "CON") typed alone.
+bool IsDeviceOrPipe(const std::string& path) { return path.starts_with("\\\\.\\") || IsDeviceName(path); }
+
+std::FILE* OpenDevice(const std::string& path) { return ::_wfopen(WideText(path).c_str(), L"wb"); }
+
+// The system's own comparison of names, which folds the case of every letter it knows.
+bool SameFolderName(const std::string& a, const std::string& b) {
+  const std::wstring wideA = WideText(a);
+  const std::wstring wideB = WideText(b);
+  return ::CompareStringOrdinal(wideA.data(), static_cast<int>(wideA.size()), wideB.data(),
+                                static_cast<int>(wideB.size()), TRUE) == CSTR_EQUAL;
+}
 
 void UseBinaryStandardOutput() {
   std::fflush(stdout);

@@ -8,6 +8,7 @@
 #include "winwindow/Dpi.h"
 #include "winwindow/FolderList.h"
 #include "winwindow/Resources.h"
+#include "winwindow/WindowClass.h"
 // After <windows.h>:
 #include <commctrl.h>
 
@@ -15,7 +16,6 @@ namespace linkmere::win {
 
 namespace {
 
-constexpr const wchar_t* WindowClassName = L"LinkmereMainForm";
 // A fixed single border, no maximise box.
 constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr int ClientWidthTwips = 7680;
@@ -232,7 +232,13 @@ void MainForm::EnableFolderButtons(bool enabled) {
   ::EnableWindow(Control(control::cmdSelect(1)), enabled);
 }
 
-void MainForm::EnableCancel(bool enabled) { ::EnableWindow(Control(control::cmdCancel), enabled); }
+// Cancel, enabled while busy, takes the focus: showing it at the run's start
+// could not give it, as it is disabled then at every run after the first.
+void MainForm::EnableCancel(bool enabled) {
+  const HWND cancel = Control(control::cmdCancel);
+  ::EnableWindow(cancel, enabled);
+  if (enabled && ::IsWindowVisible(cancel) && ::GetActiveWindow() == window_) ::SetFocus(cancel);
+}
 
 void MainForm::DrawProgress(const std::string& text) {
   const HWND label = Control(control::lblCurFolder);

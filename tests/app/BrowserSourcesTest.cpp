@@ -75,8 +75,9 @@ TEST_F(BrowserSourcesTest, ListsTheBrowsersFoundWithTheirLinkCounts) {
   EXPECT_EQ(sources[0].browser->word, "chrome");
   EXPECT_EQ(sources[1].browser->word, "brave");
   EXPECT_EQ(sources[1].links, std::nullopt);
+  // Why it could not be read is the caller's to tell; its line keeps its three columns.
   EXPECT_EQ(BrowserSourcesText(sources),
-            "chrome\t" + chrome + "\t3 links\nbrave\t" + brave + "\t" + sources[1].failure + "\n");
+            "chrome\t" + chrome + "\t3 links\nbrave\t" + brave + "\tcannot be read\n");
   EXPECT_NE(sources[1].failure.find("is not a valid Bookmarks file"), std::string::npos)
       << sources[1].failure;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "app/Documents.h"
@@ -260,6 +261,24 @@ TEST_F(CommandLineRunnerTest, ListSourcesPrintsTheBrowsersFoundWithTheirLinks) {
   EXPECT_EQ(answer.status, 0);
   EXPECT_EQ(answer.out, "brave\t" + bookmarks + "\t3 links\n");
   EXPECT_TRUE(NamesIn(pages.Path()).empty());
+}
+
+// Each line keeps its three columns: why a file cannot be read goes to
+// standard error, once. Nothing read at all is a refused input.
+TEST_F(CommandLineRunnerTest, ListSourcesTellsWhyAFileCannotBeReadApartFromItsLine) {
+  const std::string unread = home.WriteFile(BrowserPlace("edge"), "no bookmarks here");
+  const std::string why = Name + "\"" + unread + "\" holds no favourites that Linkmere knows";
+  Answer answer = RunAsTyped({"--list-sources"});
+  EXPECT_EQ(answer.status, 2);
+  EXPECT_EQ(answer.out, "edge\t" + unread + "\tcannot be read\n");
+  EXPECT_TRUE(answer.err.starts_with(why)) << answer.err;
+  EXPECT_EQ(std::count(answer.err.begin(), answer.err.end(), '\n'), 1) << answer.err;
+
+  const std::string bookmarks = home.WriteFile(BrowserPlace("brave"), testing::ChromiumBookmarksFixture());
+  answer = RunAsTyped({"--list-sources"});
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_EQ(answer.out, "edge\t" + unread + "\tcannot be read\nbrave\t" + bookmarks + "\t3 links\n");
+  EXPECT_TRUE(answer.err.starts_with(why)) << answer.err;
 }
 
 }  // namespace

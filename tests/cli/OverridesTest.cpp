@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CommandLineRunner.h"
+#include "shared/Text.h"
 
 namespace linkmere {
 namespace {
@@ -76,14 +77,38 @@ TEST(ApplyOverrides, FolderTicksExactlyTheNamedFoldersAndAllFoldersTicksEveryOne
   EXPECT_EQ(options.folders, (std::vector<FolderEntry>{{"Alpha", true}, {"Beta", true}, {"Gamma", true}}));
 }
 
-TEST(ApplyOverrides, AFolderNameThatIsNotListedIsAUsageErrorAndChangesNothing) {
+TEST(ApplyOverrides, AFolderNameThatIsNotListedIsAUsageErrorThatNamesTheKindOfFolder) {
   CommandLineRequest request = Create();
-  request.folders = {"Beta", "alpha"};  // names match byte for byte
+  request.folders = {"Beta", "Delta"};
   request.pageTitle = "Links";
   PageOptions options = Stored();
   EXPECT_EQ(ApplyOverrides(request, options),
-            UsageError{"--folder: the favourites folder has no folder 'alpha'"});
+            UsageError{"--folder: the favourites folder has no folder 'Delta'"});
   EXPECT_EQ(options, Stored());
+  EXPECT_EQ(ApplyOverrides(request, options, true),
+            UsageError{"--folder: the browser's bookmarks have no folder 'Delta'"});
+  EXPECT_EQ(options, Stored());
+}
+
+// As the system matches names: byte for byte on Linux, letter case ignored
+// (beyond ASCII too) on Windows.
+TEST(ApplyOverrides, AFolderNameIsMatchedAsTheSystemMatchesNames) {
+  CommandLineRequest request = Create();
+  request.folders = {"beta", "GAMMA"};
+  PageOptions options = Stored();
+  options.folders.push_back({"\xC3\x89t\xC3\xA9", false});  // "Ete" with accents, upper case first
+  const std::optional<UsageError> error = ApplyOverrides(request, options);
+  if (PathsIgnoreCase) {
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(options.folders,
+              (std::vector<FolderEntry>{
+                  {"Alpha", false}, {"Beta", true}, {"Gamma", true}, {"\xC3\x89t\xC3\xA9", false}}));
+    request.folders = {"\xC3\xA9T\xC3\x89"};
+    EXPECT_EQ(ApplyOverrides(request, options), std::nullopt);
+    EXPECT_TRUE(options.folders.back().selected);
+  } else {
+    EXPECT_EQ(error, UsageError{"--folder: the favourites folder has no folder 'beta'"});
+  }
 }
 
 }  // namespace

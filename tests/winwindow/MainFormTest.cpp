@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "app/Documents.h"
+#include "app/WindowModel.h"
 #include "platform/win32/WindowText.h"
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
@@ -440,6 +441,30 @@ TEST_F(MainFormTest, ClosingByExitOrByTheCloseBoxSavesEveryChoice) {
   }
 }
 
+// Choices that cannot be saved (a key that cannot be made stands for one
+// the user may not write) are not lost silently: Exit says so, once, with
+// the system's reason, and the window closes. At the end of the session,
+// with no one to answer, it closes without a word.
+TEST_F(MainFormTest, ChoicesThatCannotBeSavedAreToldOnceAsTheWindowCloses) {
+  const RegistryStore kept = store;
+  store = RegistryStore(kept.KeyPath() + "\\" + std::string(300, 'k'));
+  Start();
+  fake.dialogs.Answer(MessageAnswer::Ok);
+  Click(control::cmdExit);
+  EXPECT_FALSE(form->IsOpen());
+  ASSERT_EQ(fake.dialogs.Messages().size(), 1u);
+  const auto& told = fake.dialogs.Messages()[0];
+  EXPECT_TRUE(told.text.starts_with(std::string(ChoicesNotSavedMessage) + "\r\n\r\n")) << told.text;
+  EXPECT_NE(told.text.find(": HKEY_CURRENT_USER\\Software\\"), std::string::npos) << told.text;
+  EXPECT_EQ(told.icon, MessageIcon::Exclamation);
+
+  Restart();
+  ::SendMessageW(form->Handle(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_FALSE(form->IsOpen());
+  EXPECT_EQ(fake.dialogs.Messages().size(), 1u);
+  store = kept;
+}
+
 // Log-off ends the process without a close the user made.
 TEST_F(MainFormTest, TheEndOfTheSessionSavesEveryChoiceAndClosesTheWindow) {
   Start();
@@ -450,22 +475,28 @@ TEST_F(MainFormTest, TheEndOfTheSessionSavesEveryChoiceAndClosesTheWindow) {
   EXPECT_FALSE(form->IsOpen());
 }
 
-TEST_F(MainFormTest, EscDuringARunCancelsIt) {
+// Cancel takes the focus at every run's start, the second's as the first's:
+// Esc cancels, and so does Space on the focused button.
+TEST_F(MainFormTest, CancelHasTheFocusDuringEveryRun) {
   Start();
   SetText(control::txtFilename, pages + "\\page.htm");
-  events.onPump = [&] {
-    if (events.pumps != 1) return;
-    EXPECT_EQ(::GetFocus(), Get(control::cmdCancel));
-    PressKey(VK_ESCAPE);
-  };
-  Click(control::cmdCreate);
+  for (const WPARAM key : {WPARAM{VK_ESCAPE}, WPARAM{VK_SPACE}}) {
+    SCOPED_TRACE(key == VK_ESCAPE ? "first run, Esc" : "second run, Space");
+    events.pumps = 0;
+    events.onPump = [&] {
+      if (events.pumps != 1) return;
+      EXPECT_EQ(::GetFocus(), Get(control::cmdCancel));
+      PressKey(key);
+    };
+    Click(control::cmdCreate);
 
-  EXPECT_EQ(events.pumps, 1);  // the run ended with the first folder
-  EXPECT_TRUE(fake.dialogs.Messages().empty());
-  EXPECT_FALSE(fs::exists(pages + "\\page.htm"));
-  EXPECT_TRUE(IsShown(control::cmdCreate));
-  EXPECT_FALSE(IsShown(control::cmdCancel));
-  EXPECT_EQ(::GetFocus(), Get(control::cmdCreate));
+    EXPECT_EQ(events.pumps, 1);  // the run ended with the first folder
+    EXPECT_TRUE(fake.dialogs.Messages().empty());
+    EXPECT_FALSE(fs::exists(pages + "\\page.htm"));
+    EXPECT_TRUE(IsShown(control::cmdCreate));
+    EXPECT_FALSE(IsShown(control::cmdCancel));
+    EXPECT_EQ(::GetFocus(), Get(control::cmdCreate));
+  }
 }
 
 TEST_F(MainFormTest, ClosingDuringARunCancelsItAndThenClosesAndSaves) {

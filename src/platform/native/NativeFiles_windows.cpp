@@ -6,6 +6,7 @@
 #include "platform/native/SystemError_windows.h"
 #include "platform/native/TemporaryFile_windows.h"
 #include "platform/native/WideText_windows.h"
+#include "shared/PathForms.h"
 #include "shared/Text.h"
 
 namespace linkmere {
@@ -21,15 +22,17 @@ constexpr std::int64_t FileTimeSecondsBefore1970 = 11'644'473'600;
 bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 bool IsHiddenOrSystem(DWORD attributes) { return (attributes & HiddenOrSystem) != 0; }
 
-// "C:\" or "C:/": the root of a drive, which Windows marks hidden and system
-// although it is anything but.
-bool IsDriveRoot(const std::string& path) {
-  return path.size() == 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+// The root of a drive or a share ("C:\", "\\server\share", "\\?\C:\"), which
+// Windows marks hidden and system although it is anything but.
+bool IsRoot(const std::string& path) {
+  const std::size_t root = PathRootLength(path);
+  if (root == 0 || IsDriveRelative(path)) return false;
+  return path.find_first_not_of("\\/", root) == std::string::npos;
 }
 
 // The attributes of the entry of exactly that name (no wildcards), or nothing.
 std::optional<DWORD> AttributesOf(const std::string& path) {
-  if (path.find_first_of("*?") != std::string::npos) return std::nullopt;
+  if (HasWildcards(path)) return std::nullopt;
   const DWORD attributes = ::GetFileAttributesW(SystemPath(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
   return attributes;
@@ -43,7 +46,7 @@ void ForEachVisibleEntry(const std::string& folder, Visit visit) {
   const HANDLE search = ::FindFirstFileW(SystemPath(JoinPath(folder, "*")).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
-    // A drive root has no "." and "..": finding nothing in a folder that is there means it is empty.
+    // A root has no "." and "..": finding nothing in a folder that is there means it is empty.
     const auto attributes = AttributesOf(folder);
     if (error == ERROR_FILE_NOT_FOUND && attributes && IsFolder(*attributes)) return;
     ThrowSystemError(error, folder);
@@ -158,7 +161,7 @@ bool NativeFiles::FileExists(const std::string& path) {
 
 bool NativeFiles::EntryExists(const std::string& path) {
   const auto attributes = AttributesOf(path);
-  return attributes && (!IsHiddenOrSystem(*attributes) || (IsFolder(*attributes) && IsDriveRoot(path)));
+  return attributes && (!IsHiddenOrSystem(*attributes) || (IsFolder(*attributes) && IsRoot(path)));
 }
 
 bool NativeFiles::CanCreateFilesIn(const std::string& folder) {
@@ -176,7 +179,7 @@ bool NativeFiles::CanCreateFilesIn(const std::string& folder) {
 }
 
 std::optional<UnixSeconds> NativeFiles::ModificationTime(const std::string& path) {
-  if (path.find_first_of("*?") != std::string::npos) return std::nullopt;
+  if (HasWildcards(path)) return std::nullopt;
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!::GetFileAttributesExW(SystemPath(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
   const std::int64_t ticks = static_cast<std::int64_t>(

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowModel.h"
 #include "shared/Text.h"
 #include "support/FirstStartChoices.h"
 #include "support/Unprivileged.h"
@@ -13,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A settings file no one can use: the program starts as on its first day and
-// closes as always, without a word about the file.
+// closes as always. When the choices cannot be kept, it says so once as it
+// closes; a damaged file it can replace takes no word.
 class DamagedSettingsTest : public WindowTest {
  protected:
   DamagedSettingsTest() {
@@ -26,14 +28,24 @@ class DamagedSettingsTest : public WindowTest {
   }
 
   // Starts the program over the store in `store`, checks it came up with
-  // the defaults, and closes it with Exit.
-  void StartWithDefaultsAndClose(const std::string& store) {
+  // the defaults, and closes it with Exit, which says that the choices
+  // could not be saved (with why, from the store) unless they were.
+  void StartWithDefaultsAndClose(const std::string& store, const char* notSavedBecause = nullptr) {
     platform.store.SetStoreFolder(store);
     Start();
     EXPECT_EQ(form->ReadChoices(), FirstStartChoices());
+    if (notSavedBecause != nullptr) platform.dialogs.Answer(MessageAnswer::Ok);
     Click("cmdExit");
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(platform.dialogs.Messages().empty());
+    if (notSavedBecause == nullptr) {
+      EXPECT_TRUE(platform.dialogs.Messages().empty());
+    } else {
+      ASSERT_EQ(platform.dialogs.Messages().size(), 1u);
+      const std::string told = platform.dialogs.Messages()[0].text;
+      EXPECT_TRUE(told.starts_with(std::string(ChoicesNotSavedMessage) + "\r\n\r\n" + notSavedBecause))
+          << told;
+      EXPECT_EQ(platform.dialogs.Messages()[0].icon, MessageIcon::Exclamation);
+    }
     form.reset();
   }
 
@@ -72,7 +84,7 @@ TEST_F(DamagedSettingsTest, AFileTheUserCannotRead) {
   fs::permissions(file, fs::perms::none, fs::perm_options::replace);
   {
     AsUnprivilegedUser unprivileged;
-    StartWithDefaultsAndClose(store);
+    StartWithDefaultsAndClose(store, "The settings could not be read");
   }
   fs::permissions(file, fs::perms::owner_read, fs::perm_options::replace);
   EXPECT_EQ(ReadFileBytes(file), stored);
@@ -86,7 +98,7 @@ TEST_F(DamagedSettingsTest, AFolderTheUserCannotWrite) {
                   fs::perm_options::replace);
   {
     AsUnprivilegedUser unprivileged;
-    StartWithDefaultsAndClose(store);
+    StartWithDefaultsAndClose(store, "The settings could not be saved");
   }
   EXPECT_EQ(Listing(store), std::vector<std::string>{});
 }

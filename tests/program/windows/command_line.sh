@@ -107,7 +107,7 @@ fi
 run "$program" --create --frobnicate
 expect "usage error" 2 "linkmere-cli: unknown option '--frobnicate'"$'\r\n'"Try 'linkmere-cli --help' for more information."
 run "$program"
-expect "no option" 2 "linkmere-cli: nothing to do: give --create or --list-folders"$'\r\n'"Try 'linkmere-cli --help' for more information."
+expect "no option" 2 "linkmere-cli: nothing to do: give --create or --list-folders (Linkmere.exe opens the window)"$'\r\n'"Try 'linkmere-cli --help' for more information."
 run "$program" --create --favourites "$favourites" -o refused.htm --title "   "
 expect "refused title" 2 "linkmere-cli: You haven't specified a title for the page."
 run "$program" --create --favourites "$(windows_path "$work/missing")"
@@ -169,10 +169,110 @@ if command -v script >/dev/null; then
   done
 fi
 
+# Names that Windows would otherwise read as devices, or shorten, are
+# listed, ticked and read as they are, folders and shortcuts alike.
+odd="$work/odd"
+for name in aux CON com1 'Dot.' 'Space '; do
+  mkdir -p "$odd/$name"
+  printf '[InternetShortcut]\r\nURL=http://in.example/\r\n' >"$odd/$name/In $name.url"
+done
+for name in AUX CON NUL com1 LPT1; do printf '[InternetShortcut]\r\nURL=http://%s.example/\r\n' "$name" >"$odd/$name.url"; done
+run "$program" --list-folders --favourites "$(windows_path "$odd")"
+expect "names Windows keeps" 0 ""
+printf 'y\taux\r\ny\tcom1\r\ny\tCON\r\ny\tDot.\r\ny\tSpace \r\n' | cmp -s - "$work/out" ||
+  fail "names Windows keeps" "listed: $(od -c "$work/out" | head -5)"
+run "$program" --create --favourites "$(windows_path "$odd")" -o odd.htm --root --subfolders --all-folders
+expect_written "names Windows keeps" odd.htm
+for piece in '<H3>aux</H3>' '<H3>CON</H3>' '<H3>com1</H3>' '<H3>Dot.</H3>' '<H3>Space </H3>' '>In Dot.</A>' \
+  '>In Space </A>' '>AUX</A>' '>CON</A>' '>NUL</A>' '>com1</A>' '>LPT1</A>'; do
+  grep -qF "$piece" "$work/odd.htm" || fail "names Windows keeps" "no $piece in the page"
+done
+
+# Devices are written as they are: no ".htm", no temporary file.
+for device in NUL '\\.\NUL'; do
+  run "$program" --create --favourites "$favourites" -o "$device"
+  expect "-o $device" 0
+  { [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF "to $device"$'\r' "$work/err"; } ||
+    fail "-o $device" "standard error: $(cat "$work/err")"
+done
+leftovers=$(find "$work" -maxdepth 1 \( -iname 'nul*' -o -name '*.tmp' \))
+[ -n "$leftovers" ] && fail "-o NUL" "left behind: $leftovers"
+
+# Paths in the forms that take names as they are, and shares.
+long_favourites='\\?\'"$favourites"
+run "$program" --create --favourites "$long_favourites" -o '\\?\'"$(windows_path "$work")\\long form.htm" \
+  "${kept_choices[@]}"
+expect_written '\\?\ paths' "long form.htm"
+same_as_kept "$work/long form.htm" || fail '\\?\ paths' "the page differs from the kept one"
+run "$program" --list-folders --from "$long_favourites"
+expect '--from \\?\' 0 ""
+grep -q $'^y\tComputing\r$' "$work/out" || fail '--from \\?\' "standard output: $(cat "$work/out")"
+# Wine keeps the shares of \\server\share in the prefix's dosdevices\unc.
+shares="$WINEPREFIX/dosdevices/unc/localhost"
+mkdir -p "$shares" && ln -sfn "$source/tests/fixtures" "$shares/fixtures" && ln -sfn "$work" "$shares/work"
+run "$program" --create --favourites '\\localhost\fixtures\favourites-ascii' -o '\\?\UNC\localhost\work\share.htm' \
+  "${kept_choices[@]}"
+expect_written "shares" share.htm
+same_as_kept "$work/share.htm" || fail "shares" "the page differs from the kept one"
+rm -rf "$shares"
+
+# A name Windows would take for something else is refused before any work.
+for output in 'C:' 'C:page.htm'; do
+  run "$program" --create --favourites "$favourites" -o "$output"
+  expect "-o $output" 2 "linkmere-cli: --output: '$output' is relative to the current folder of drive C:; give the full path"$'\r\n'"Try 'linkmere-cli --help' for more information."
+done
+run "$program" --list-folders --favourites 'C:Favorites'
+expect "--favourites C:Favorites" 2 "linkmere-cli: --favourites: 'C:Favorites' is relative to the current folder of drive C:; give the full path"$'\r\n'"Try 'linkmere-cli --help' for more information."
+for output in 'page.htm:stream' 'pa?ge.htm' 'aux.htm' 'NUL.htm' 'links.'; do
+  run "$program" --create --favourites "$favourites" -o "$output"
+  expect "-o $output" 2 "linkmere-cli: The specified file name is not valid."
+done
+leftovers=$(find "$work" -maxdepth 1 \( -name 'C:*' -o -name '*stream*' -o -name 'pa\?ge*' -o -iname 'aux*' \
+  -o -iname 'nul*' -o -name 'links*' \))
+[ -n "$leftovers" ] && fail "refused names" "written: $leftovers"
+
+# A folder is named as Windows matches names, letter case ignored, in a
+# favourites folder and in a browser's bookmarks.
+run "$program" --create --favourites "$favourites" -o cased.htm --folder computing --folder 'NEWS & SPORT'
+expect_written "--folder in any case" cased.htm
+grep -q '<H3>Computing</H3>' "$work/cased.htm" && grep -q '<H3>news &amp; sport</H3>' "$work/cased.htm" ||
+  fail "--folder in any case" "the folders are not in the page"
+local_app_data=$("$winepath" -u "$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
+chrome="$local_app_data/Google/Chrome/User Data/Default"
+mkdir -p "$chrome"
+printf '%s' '{"roots": {"bookmark_bar": {"children": [{"name": "A", "type": "url", "url": "http://a.example/"}],
+  "name": "Bookmarks bar", "type": "folder"}, "other": {"children": [], "name": "Other bookmarks", "type": "folder"}},
+  "version": 1}' >"$chrome/Bookmarks"
+run "$program" --create --from chrome --folder 'bookmarks bar' -o chrome.htm
+expect_written "--from chrome --folder in any case" chrome.htm
+run "$program" --create --from chrome --folder Nowhere -o chrome.htm
+expect "--from chrome --folder Nowhere" 2 "linkmere-cli: --folder: the browser's bookmarks have no folder 'Nowhere'"$'\r\n'"Try 'linkmere-cli --help' for more information."
+
+# --list-sources keeps its three columns; why a file cannot be read goes to
+# standard error, and nothing read at all is a refused input.
+edge="$local_app_data/Microsoft/Edge/User Data/Default"
+mkdir -p "$edge"
+printf 'no bookmarks here' >"$edge/Bookmarks"
+chrome_file=$(windows_path "$chrome/Bookmarks")
+edge_file=$(windows_path "$edge/Bookmarks")
+run "$program" --list-sources
+expect "--list-sources" 0
+printf 'chrome\t%s\t1 link\r\nedge\t%s\tcannot be read\r\n' "$chrome_file" "$edge_file" | cmp -s - "$work/out" ||
+  fail "--list-sources" "standard output: $(cat "$work/out")"
+{ [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF "linkmere-cli: \"$edge_file\" holds no favourites" "$work/err"; } ||
+  fail "--list-sources" "standard error: $(cat "$work/err")"
+rm -rf "$local_app_data/Google"
+run "$program" --list-sources
+expect "--list-sources, none read" 2
+rm -rf "$local_app_data/Microsoft/Edge"
+
 run "$program" --help
 expect "--help" 0 ""
 [ "$(head -n 1 "$work/out" | tr -d '\r')" = "Usage: linkmere-cli [--help | --version]" ] ||
   fail --help "first line: $(head -n 1 "$work/out")"
+grep -q "Linkmere.exe opens the window" "$work/out" || fail --help "it does not say how the window is opened"
+grep -q "With no argument" "$work/out" && fail --help "it offers the window with no argument"
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
-echo "linkmere-cli.exe: the kept page, the stored choices, the default page, the exit statuses and names beyond the code page"
+echo "linkmere-cli.exe: the kept page, the stored choices, the default page, the exit statuses, names beyond the code page," \
+  "names Windows keeps, devices, the forms of paths, folders in any case and the browsers' sources"
