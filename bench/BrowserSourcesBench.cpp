@@ -16,11 +16,11 @@
 #include <string>
 
 #include "HeadlessRun.h"
-#include "generator/BookmarkSource.h"
-#include "generator/BookmarkWalk.h"
-#include "generator/BookmarkWriter.h"
-#include "generator/PageWriter.h"
+#include "formats/BookmarkWriter.h"
+#include "formats/PageWriter.h"
 #include "platform/native/NativeFiles.h"
+#include "sources/browsers/BookmarkSource.h"
+#include "sources/browsers/BookmarkWalk.h"
 #include "support/PlacesDatabase.h"
 #include "support/TempFolder.h"
 

@@ -18,14 +18,14 @@ function(forbid_includes dirs pattern what)
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-forbid_includes("shared;generator;settings;app;cli" "[<\"](Q[A-Za-z]|qt)" "Qt")
+forbid_includes("shared;sources;sections;formats;settings;app;cli" "[<\"](Q[A-Za-z]|qt)" "Qt")
 # The shared types and helpers stand below every other layer.
-forbid_includes("shared" "\"(platform|generator|settings|app|cli|window|winwindow)/" "from a higher layer")
+forbid_includes("shared" "\"(platform|sources|sections|formats|settings|app|cli|window|winwindow)/" "from a higher layer")
 
 file(GLOB_RECURSE all_sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 foreach(source ${all_sources})
   # The classic page and the page for today's browsers.
-  if(source MATCHES "/generator/(PageWriter|WebPageWriter)\\.cpp$")
+  if(source MATCHES "/formats/(PageWriter|WebPageWriter)\\.cpp$")
     continue()
   endif()
   file(STRINGS "${source}" markup REGEX "<([Ll][Ii]|[Uu][Ll]|[Hh]3|details|summary)[ >]")

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "generator/BookmarkTree.h"
-#include "generator/BookmarkWalk.h"
-#include "generator/PageWriter.h"
+#include "formats/PageWriter.h"
 #include "shared/RunHost.h"
+#include "sources/browsers/BookmarkTree.h"
+#include "sources/browsers/BookmarkWalk.h"
 
 namespace linkmere::fuzzing {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "BookmarkTreeCheck.h"
-#include "generator/FirefoxPlacesReader.h"
+#include "sources/browsers/FirefoxPlacesReader.h"
 #include "support/TempFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -14,7 +14,7 @@
 
 #include "FuzzInput.h"
 #include "app/CreateCommand.h"
-#include "generator/PageWriter.h"
+#include "formats/PageWriter.h"
 #include "platform/native/NativeFiles.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "FuzzInput.h"
-#include "generator/DecodedAddress.h"
-#include "generator/ShortcutReader.h"
 #include "platform/native/NativeFiles.h"
 #include "shared/Utf16.h"
+#include "sources/favourites/DecodedAddress.h"
+#include "sources/favourites/ShortcutReader.h"
 #include "support/TempFolder.h"
 
 namespace {

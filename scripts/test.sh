@@ -41,8 +41,10 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/fuzz.sh check
 
 # The core reads the favourites on several threads: its tests (no window, no
-# command line) with ThreadSanitizer, where any report fails a test.
-scripts/build.sh build-tsan -DLINKMERE_TSAN=ON -DLINKMERE_GUI=OFF
+# command line) with ThreadSanitizer, where any report fails a test. This
+# build also takes the plain form of every hot step, so that the core's tests
+# pass without the tuned ones too.
+scripts/build.sh build-tsan -DLINKMERE_TSAN=ON -DLINKMERE_GUI=OFF -DLINKMERE_TUNED=OFF
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure --parallel "$(nproc)"
 
 scripts/build.sh build-asan -DLINKMERE_SANITIZE=ON

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "generator/BookmarkSource.h"
+#include "sources/browsers/BookmarkSource.h"
 
 namespace linkmere {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "generator/BookmarkTree.h"
-#include "generator/BrowserProfiles.h"
 #include "platform/Files.h"
 #include "shared/PageOptions.h"
+#include "sources/browsers/BookmarkTree.h"
+#include "sources/browsers/BrowserProfiles.h"
 
 namespace linkmere {
 

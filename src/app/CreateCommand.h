@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/OutputFormat.h"
+#include "formats/OutputFormat.h"
 #include "platform/Platform.h"
 #include "shared/PageOptions.h"
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <utility>
 
-#include "generator/BookmarkWalk.h"
-#include "generator/FavouritesWalk.h"
 #include "platform/PlatformError.h"
 #include "shared/ErrorDescription.h"
 #include "shared/Text.h"
+#include "sources/browsers/BookmarkWalk.h"
+#include "sources/favourites/FavouritesWalk.h"
 
 namespace linkmere {
 

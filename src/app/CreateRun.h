@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "app/OutputFormat.h"
-#include "generator/BookmarkTree.h"
-#include "generator/CountingWriter.h"
+#include "formats/OutputFormat.h"
 #include "platform/Platform.h"
+#include "sections/CountingWriter.h"
 #include "shared/PageOptions.h"
 #include "shared/RunHost.h"
+#include "sources/browsers/BookmarkTree.h"
 
 namespace linkmere {
 

@@ -5,8 +5,8 @@
 
 #include "cli/CommandLineTexts.h"
 #include "cli/System.h"
-#include "generator/BrowserProfiles.h"
 #include "shared/Text.h"
+#include "sources/browsers/BrowserProfiles.h"
 
 namespace linkmere {
 

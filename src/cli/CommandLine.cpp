@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "cli/EscapedNames.h"
-#include "generator/BrowserProfiles.h"
 #include "shared/PathForms.h"
+#include "sources/browsers/BrowserProfiles.h"
 
 namespace linkmere {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/OutputFormat.h"
+#include "formats/OutputFormat.h"
 #include "shared/PageOptions.h"
 
 namespace linkmere {

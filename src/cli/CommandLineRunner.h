@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "generator/BrowserProfiles.h"
 #include "platform/Platform.h"
+#include "sources/browsers/BrowserProfiles.h"
 
 namespace linkmere {
 

@@ -4,8 +4,8 @@
 
 #include "app/CreateCommand.h"
 #include "cli/CommandLine.h"
-#include "generator/CountingWriter.h"
 #include "platform/SettingsStore.h"
+#include "sections/CountingWriter.h"
 
 namespace linkmere {
 

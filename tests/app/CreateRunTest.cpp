@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/CreateRun.h"
-#include "generator/BookmarkSource.h"
-#include "generator/PageWriter.h"
+#include "formats/PageWriter.h"
+#include "sources/browsers/BookmarkSource.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingHost.h"
 #include "support/RunMessages.h"

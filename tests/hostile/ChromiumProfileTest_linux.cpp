@@ -6,10 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include "generator/BookmarkSource.h"
-#include "generator/NetscapeBookmarkReader.h"
 #include "hostile/RunProgram.h"
 #include "platform/native/NativeFiles.h"
+#include "sources/browsers/BookmarkSource.h"
+#include "sources/browsers/NetscapeBookmarkReader.h"
 #include "support/BookmarkOutline.h"
 #include "support/TempFolder.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "generator/BookmarkSource.h"
 #include "hostile/FirefoxImport.h"
 #include "hostile/HostileFavourites.h"
 #include "shared/Text.h"
+#include "sources/browsers/BookmarkSource.h"
 #include "support/BookmarkOutline.h"
 #include "support/FakePlatform.h"
 #include "support/FixtureTreeBookmarks.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/FavouritesWriter.h"
+#include "sections/FavouritesWriter.h"
 #include "shared/PageOptions.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingHost.h"

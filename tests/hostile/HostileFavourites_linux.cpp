@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "app/CreateRun.h"
-#include "generator/BookmarkWriter.h"
-#include "generator/FavouritesWalk.h"
+#include "formats/BookmarkWriter.h"
 #include "hostile/HostileFavourites.h"
 #include "shared/Text.h"
+#include "sources/favourites/FavouritesWalk.h"
 #include "support/Unprivileged.h"
 
 namespace linkmere::testing {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "generator/JsonWriter.h"
-#include "generator/WebPageWriter.h"
+#include "formats/JsonWriter.h"
+#include "formats/WebPageWriter.h"
 #include "hostile/HeadlessBrowser.h"
 #include "hostile/HostileFavourites.h"
 #include "hostile/RunProgram.h"

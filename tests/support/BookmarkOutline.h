@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/BookmarkTree.h"
+#include "sources/browsers/BookmarkTree.h"
 
 namespace linkmere::testing {
 

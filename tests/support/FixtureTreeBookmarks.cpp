@@ -1,8 +1,8 @@
 #include "support/FixtureTreeBookmarks.h"
 
-#include "generator/BookmarkWriter.h"
-#include "generator/FavouritesWalk.h"
+#include "formats/BookmarkWriter.h"
 #include "shared/Text.h"
+#include "sources/favourites/FavouritesWalk.h"
 #include "support/RecordingHost.h"
 
 namespace linkmere::testing {

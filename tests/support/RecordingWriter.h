@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/FavouritesWriter.h"
+#include "sections/FavouritesWriter.h"
 
 namespace linkmere::testing {
 

@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
-#include "generator/FavouritesWalk.h"
-#include "generator/PageWriter.h"
+#include "formats/PageWriter.h"
 #include "platform/native/NativeFiles.h"
 #include "shared/ErrorDescription.h"
 #include "shared/PathText.h"
+#include "sources/favourites/FavouritesWalk.h"
 #include "support/FakePlatform.h"
 #include "support/FileTimes.h"
 #include "support/ListedNamesText.h"

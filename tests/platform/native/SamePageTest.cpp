@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/CreateRun.h"
-#include "generator/BookmarkWriter.h"
-#include "generator/FavouritesWalk.h"
+#include "formats/BookmarkWriter.h"
 #include "shared/AppIdentity.h"
 #include "shared/Text.h"
+#include "sources/favourites/FavouritesWalk.h"
 #include "support/FakePlatform.h"
 #include "support/FileTimes.h"
 #include "support/FixtureTreeBookmarks.h"

@@ -1,7 +1,0 @@
-#include "generator/DecodedAddress.h"
-
-namespace linkmere {
-
-std::string DecodedAddressAsSystemText(std::string_view utf8) { return std::string(utf8); }
-
-}  // namespace linkmere
