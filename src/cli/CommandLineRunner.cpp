@@ -443,8 +443,10 @@ int CreateFromCommandLine(const CommandLineRequest& request, const CommandLineSy
     return ExitRefused;
   }
   const std::string& written = toDevice ? outputPath : decision.choices.fileName;
+  // A device or pipe is no file a source is read from, and looking at one
+  // may take it: a Windows pipe serves its first opener alone.
   if (const auto source =
-          toStandardOutput ? std::nullopt : SourceFileAt(services.files, favourites.filesRead, written)) {
+          toStream ? std::nullopt : SourceFileAt(services.files, favourites.filesRead, written)) {
     err << OutputIsSourceText(written, *source) << std::flush;
     return ExitRefused;
   }
